@@ -1,0 +1,57 @@
+#pragma once
+// The readers and writers of the eight data files, and the load and save
+// sequences that start-up and the Save button run.
+//
+// A reader refuses a file beyond the limits of its format with a
+// DataFileError (the table is left empty); a file that is missing or cannot
+// be opened loads as an empty table. A writer adds the file's new contents to
+// a SaveBatch; a file that was not read at start-up is never created.
+#include "data/data_file_error.h"
+#include "data/save_batch.h"
+
+#include <string>
+#include <vector>
+
+namespace data {
+
+inline const char* const CountryFileName = "Country.bin";
+inline const char* const DivisionFileName = "Division.bin";
+inline const char* const FedCupFileName = "FedCups.bin";
+inline const char* const CupFileName = "Cups.bin";
+inline const char* const ShieldFileName = "Shields.bin";
+inline const char* const PlayoffFileName = "Playoffs.bin";
+inline const char* const ClubFileName = "Clubs.bin";
+inline const char* const PlayerFileName = "Players.bin";
+
+void LoadCountries();
+void LoadDivisions();
+void LoadFedCups();
+void LoadCups();
+void LoadShields();
+void LoadPlayoffs();
+void LoadClubs();
+void LoadPlayers();
+
+void SaveDivisions(SaveBatch& batch);
+void SaveFedCups(SaveBatch& batch);
+void SaveCups(SaveBatch& batch);
+void SaveShields(SaveBatch& batch);
+void SavePlayoffs(SaveBatch& batch);
+void SaveClubs(SaveBatch& batch);
+void SavePlayers(SaveBatch& batch);
+
+// Whether start-up read the file (it opened); a save writes only those.
+bool WasLoaded(const std::string& fileName);
+void SetLoaded(const std::string& fileName, bool loaded);
+
+// Start-up's four load groups, with a progress step of LoadProgressStep after
+// each: countries and divisions; federation cups, cups and shields; play-offs
+// and clubs; players (which steps by itself as well).
+void LoadDataFiles();
+
+// A save's seven writers in their order, with the progress steps between
+// them (18 after the players file, SaveProgressStep after each other one);
+// then every file is replaced. Returns the files that were not saved.
+std::vector<FileFailure> SaveDataFiles();
+
+}  // namespace data

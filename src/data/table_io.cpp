@@ -1,0 +1,30 @@
+#include "data/table_io.h"
+
+#include "platform/files/system_calls.h"
+
+#include <map>
+
+namespace data {
+namespace {
+std::map<std::string, bool> Loaded;
+}
+
+bool WasLoaded(const std::string& fileName)
+{
+    auto it = Loaded.find(fileName);
+    return it != Loaded.end() && it->second;
+}
+
+void SetLoaded(const std::string& fileName, bool loaded)
+{
+    Loaded[fileName] = loaded;
+}
+
+void CheckReadSucceeded(const char* fileName)
+{
+    if (int error = platform::files::LReadError(FileHandle))
+        throw ReadFailed(fileName, CurrentRecord > 0 ? CurrentRecord - 1 : 0, "", FieldReader::Offset(),
+                         platform::files::ErrorText(error));
+}
+
+}  // namespace data

@@ -1,0 +1,150 @@
+#include "platform/files/file_handles.h"
+
+#include "platform/files/system_calls.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+
+namespace platform::files {
+
+namespace detail {
+std::vector<OpenFile*> Handles(1, nullptr);
+}
+
+namespace {
+constexpr size_t ReadAheadSize = 256 * 1024;
+
+int32_t Register(OpenFile* file)
+{
+    auto& handles = detail::Handles;
+    for (size_t h = 1; h < handles.size(); ++h) {
+        if (!handles[h]) {
+            handles[h] = file;
+            return int32_t(h);
+        }
+    }
+    handles.push_back(file);
+    return int32_t(handles.size() - 1);
+}
+
+OpenFile* Find(int32_t handle)
+{
+    if (handle <= 0 || size_t(handle) >= detail::Handles.size())
+        return nullptr;
+    return detail::Handles[size_t(handle)];
+}
+
+// Refills the read-ahead; false at end of file or on error.
+bool Refill(OpenFile& file)
+{
+    if (file.AtEnd || file.Error)
+        return false;
+    file.BufferStart += int64_t(file.End);
+    file.Pos = file.End = 0;
+    if (file.Buffer.empty())
+        file.Buffer.resize(ReadAheadSize);
+    ssize_t n = sys::Read(file.Fd, file.Buffer.data(), file.Buffer.size());
+    if (n < 0) {
+        file.Error = errno;
+        return false;
+    }
+    if (n == 0) {
+        file.AtEnd = true;
+        return false;
+    }
+    file.End = size_t(n);
+    return true;
+}
+}  // namespace
+
+int32_t detail::LReadSlow(OpenFile& file, void* buffer, int32_t count)
+{
+    auto* out = static_cast<uint8_t*>(buffer);
+    size_t wanted = size_t(count), done = 0;
+    while (done < wanted) {
+        if (file.Pos == file.End && !Refill(file))
+            break;
+        size_t take = std::min(wanted - done, file.End - file.Pos);
+        std::memcpy(out + done, file.Buffer.data() + file.Pos, take);
+        file.Pos += take;
+        done += take;
+    }
+    if (done < wanted && file.Error && done == 0)
+        return -1;
+    return int32_t(done);
+}
+
+int32_t LOpen(const std::string& path, int32_t /*mode*/)
+{
+    int fd = sys::Open(path.c_str(), O_RDONLY);
+    if (fd < 0)
+        return InvalidHandle;
+    auto* file = new OpenFile;
+    file->Fd = fd;
+    return Register(file);
+}
+
+int32_t LCreat(const std::string& path, int32_t /*attribute*/)
+{
+    int fd = sys::Open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, 0666);
+    if (fd < 0)
+        return InvalidHandle;
+    auto* file = new OpenFile;
+    file->Fd = fd;
+    file->Writing = true;
+    return Register(file);
+}
+
+int32_t LWrite(int32_t handle, const void* buffer, int32_t count)
+{
+    OpenFile* file = Find(handle);
+    if (!file || !file->Writing || count < 0)
+        return -1;
+    const auto* in = static_cast<const uint8_t*>(buffer);
+    size_t done = 0;
+    while (done < size_t(count)) {
+        ssize_t n = sys::Write(file->Fd, in + done, size_t(count) - done);
+        if (n < 0)
+            return -1;
+        if (n == 0) {
+            errno = ENOSPC;
+            return -1;
+        }
+        done += size_t(n);
+    }
+    return count;
+}
+
+int32_t LClose(int32_t handle)
+{
+    OpenFile* file = Find(handle);
+    if (!file)
+        return -1;
+    detail::Handles[size_t(handle)] = nullptr;
+    int result = sys::Close(file->Fd);
+    int saved = errno;
+    delete file;
+    errno = saved;
+    return result < 0 ? -1 : 0;
+}
+
+int64_t LTell(int32_t handle)
+{
+    OpenFile* file = Find(handle);
+    return file ? file->BufferStart + int64_t(file->Pos) : 0;
+}
+
+int LReadError(int32_t handle)
+{
+    OpenFile* file = Find(handle);
+    return file ? file->Error : 0;
+}
+
+int LDescriptor(int32_t handle)
+{
+    OpenFile* file = Find(handle);
+    return file ? file->Fd : -1;
+}
+
+}  // namespace platform::files

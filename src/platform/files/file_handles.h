@@ -1,0 +1,75 @@
+#pragma once
+// Our stand-ins for the Windows file calls the data files were written with:
+// _lopen, _lread, _lcreat, _lwrite and _lclose. A handle is a small positive
+// number, -1 when an open or create failed, as the originals return.
+//
+// Reading is buffered inside the handle, so the data readers' one call per
+// field costs a copy from memory, not a system call. The fast path is inline.
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace platform::files {
+
+constexpr int32_t InvalidHandle = -1;
+constexpr int32_t ReadAccess = 0;  // the only _lopen mode the program uses
+
+struct OpenFile {
+    int Fd = -1;
+    bool Writing = false;
+    std::vector<uint8_t> Buffer;  // read-ahead of the file's bytes
+    size_t Pos = 0;               // next byte of Buffer to hand out
+    size_t End = 0;               // bytes of Buffer that hold file data
+    int64_t BufferStart = 0;      // file offset of Buffer[0]
+    bool AtEnd = false;           // the system reported end of file
+    int Error = 0;                // errno of the first failed read, if any
+};
+
+namespace detail {
+extern std::vector<OpenFile*> Handles;  // slot h holds handle h; slot 0 unused
+int32_t LReadSlow(OpenFile& file, void* buffer, int32_t count);
+}  // namespace detail
+
+// Opens a file for reading; InvalidHandle if it cannot be opened.
+int32_t LOpen(const std::string& path, int32_t mode = ReadAccess);
+
+// Reads up to count bytes at the current position; returns how many were
+// delivered (fewer at the end of the file), or -1 on a bad handle or an error
+// of the system. Like _lread, a short count is not an error by itself.
+inline int32_t LRead(int32_t handle, void* buffer, int32_t count)
+{
+    if (handle > 0 && size_t(handle) < detail::Handles.size() && count >= 0) {
+        if (OpenFile* file = detail::Handles[size_t(handle)]; file && !file->Writing) {
+            if (file->End - file->Pos >= size_t(count)) {
+                std::memcpy(buffer, file->Buffer.data() + file->Pos, size_t(count));
+                file->Pos += size_t(count);
+                return count;
+            }
+            return detail::LReadSlow(*file, buffer, count);
+        }
+    }
+    return -1;
+}
+
+// Creates a file for writing, or truncates it; never follows a symbolic link
+// at the final name. InvalidHandle if it cannot be created.
+int32_t LCreat(const std::string& path, int32_t attribute = 0);
+
+// Writes count bytes; returns count, or -1 when not all of them were written.
+int32_t LWrite(int32_t handle, const void* buffer, int32_t count);
+
+// Closes a handle; 0, or -1 when the system reports an error on closing.
+int32_t LClose(int32_t handle);
+
+// The file offset of the next byte LRead would deliver.
+int64_t LTell(int32_t handle);
+
+// The errno of the first read error on the handle (0: none; end of file is
+// not an error).
+int LReadError(int32_t handle);
+
+// The system descriptor behind a handle, for fsync and fchmod.
+int LDescriptor(int32_t handle);
+
+}  // namespace platform::files

@@ -1,0 +1,125 @@
+#include "platform/files/system_calls.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform::files {
+namespace {
+FaultPlan Plan;
+int64_t Calls = 0;
+
+// Counts the call and tells whether the seam makes it fail.
+bool Injected()
+{
+    ++Calls;
+    if (Plan.FailAtCall <= 0)
+        return false;
+    bool fail = Plan.Persistent ? Calls >= Plan.FailAtCall : Calls == Plan.FailAtCall;
+    if (fail)
+        errno = Plan.Errno;
+    return fail;
+}
+}  // namespace
+
+void SetFaultPlan(const FaultPlan& plan)
+{
+    Plan = plan;
+    Calls = 0;
+}
+
+void ClearFaultPlan()
+{
+    SetFaultPlan(FaultPlan{});
+}
+
+int64_t SystemCallCount()
+{
+    return Calls;
+}
+
+std::string ErrorText(int error)
+{
+    return std::strerror(error);
+}
+
+namespace sys {
+int Open(const char* path, int flags, mode_t mode)
+{
+    if (Injected())
+        return -1;
+    int fd;
+    do
+        fd = ::open(path, flags | O_CLOEXEC, mode);
+    while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+ssize_t Read(int fd, void* buffer, size_t size)
+{
+    if (Injected())
+        return -1;
+    ssize_t n;
+    do
+        n = ::read(fd, buffer, size);
+    while (n < 0 && errno == EINTR);
+    return n;
+}
+
+ssize_t Write(int fd, const void* buffer, size_t size)
+{
+    if (Injected())
+        return -1;
+    ssize_t n;
+    do
+        n = ::write(fd, buffer, size);
+    while (n < 0 && errno == EINTR);
+    return n;
+}
+
+int Close(int fd)
+{
+    if (Injected()) {
+        // The descriptor is released all the same, as close() does on error.
+        int saved = errno;
+        ::close(fd);
+        errno = saved;
+        return -1;
+    }
+    return ::close(fd);
+}
+
+int Fsync(int fd)
+{
+    return Injected() ? -1 : ::fsync(fd);
+}
+
+int Fchmod(int fd, mode_t mode)
+{
+    return Injected() ? -1 : ::fchmod(fd, mode);
+}
+
+int Rename(const char* from, const char* to)
+{
+    return Injected() ? -1 : ::rename(from, to);
+}
+
+int Unlink(const char* path)
+{
+    return Injected() ? -1 : ::unlink(path);
+}
+
+int Stat(const char* path, struct stat* info)
+{
+    return Injected() ? -1 : ::stat(path, info);
+}
+
+int Chmod(const char* path, mode_t mode)
+{
+    return Injected() ? -1 : ::chmod(path, mode);
+}
+}  // namespace sys
+
+}  // namespace platform::files
