@@ -1,0 +1,19 @@
+#pragma once
+// The two modal player editors, as the main window's "Edit Face" and
+// "Edit Stats" buttons open them.
+#include <cstdint>
+
+class QWidget;
+
+namespace editors {
+
+// Position in Players (1-based) of the player handed to a player editor; the
+// main window sets it just before it opens one.
+extern int32_t SelectedPlayer;
+
+// Each shows its dialog modally, centred on owner, for Players(SelectedPlayer)
+// and returns when the dialog has closed.
+void OpenFaceEditor(QWidget* owner);
+void OpenStatsEditor(QWidget* owner);
+
+}  // namespace editors
