@@ -1,11 +1,68 @@
 #include "editors/player_editors.h"
 
+#include "data/tables.h"
+#include "editors/player_face_editor.h"
+#include "editors/player_stats_editor.h"
+
+#include <QMessageBox>
+
 namespace editors {
 
 int32_t SelectedPlayer = 0;
 
-// The dialogs are not built yet: the buttons open nothing.
-void OpenFaceEditor(QWidget*) {}
-void OpenStatsEditor(QWidget*) {}
+namespace {
+
+bool SelectedPlayerExists()
+{
+    return SelectedPlayer >= 1 && SelectedPlayer <= data::PlayerCount &&
+           size_t(SelectedPlayer) < data::Players.size();
+}
+
+}  // namespace
+
+QString FaceOutsideLimits(const data::Player& player)
+{
+    struct Limit {
+        const char* Field;
+        uint8_t Value;
+        uint8_t Last;
+    };
+    // Without a race or hair colour there is no hair table or collection to
+    // look the face up in, and the lists cannot show these values.
+    const Limit limits[] = {
+        {"RaceIndex", player.RaceIndex, 4},
+        {"HairColourIndex", player.HairColourIndex, 4},
+        {"BackgroundIndex", player.BackgroundIndex, 7},
+    };
+    for (const Limit& limit : limits) {
+        if (limit.Value > limit.Last)
+            return QStringLiteral("The face of this player cannot be edited: its %1 is %2, outside 0 to %3.")
+                .arg(QLatin1String(limit.Field))
+                .arg(limit.Value)
+                .arg(limit.Last);
+    }
+    return {};
+}
+
+void OpenFaceEditor(QWidget* owner)
+{
+    if (!SelectedPlayerExists())
+        return;
+    const QString problem = FaceOutsideLimits(data::Players[size_t(SelectedPlayer)]);
+    if (!problem.isEmpty()) {
+        QMessageBox::warning(owner, owner ? owner->window()->windowTitle() : QString(), problem);
+        return;
+    }
+    frmPlayerFaceEditor dialog(owner);
+    dialog.exec();
+}
+
+void OpenStatsEditor(QWidget* owner)
+{
+    if (!SelectedPlayerExists())
+        return;
+    frmPlayerStatsEditor dialog(owner);
+    dialog.exec();
+}
 
 }  // namespace editors

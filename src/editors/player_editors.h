@@ -1,6 +1,10 @@
 #pragma once
 // The two modal player editors, as the main window's "Edit Face" and
 // "Edit Stats" buttons open them.
+#include "data/player.h"
+
+#include <QString>
+
 #include <cstdint>
 
 class QWidget;
@@ -15,5 +19,11 @@ extern int32_t SelectedPlayer;
 // and returns when the dialog has closed.
 void OpenFaceEditor(QWidget* owner);
 void OpenStatsEditor(QWidget* owner);
+
+// Why the face editor cannot show a player's face (a race or hair colour
+// outside 0 to 4, a background outside 0 to 7), naming the field and its
+// value; empty when it can. OpenFaceEditor shows this text in a message and
+// opens no dialog.
+QString FaceOutsideLimits(const data::Player& player);
 
 }  // namespace editors

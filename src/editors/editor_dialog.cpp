@@ -1,0 +1,99 @@
+#include "editors/editor_dialog.h"
+
+#include "art/fonts.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace editors {
+
+namespace {
+
+// The fixed single border: one pixel of the window frame colour all round.
+constexpr int BorderWidth = 1;
+
+}  // namespace
+
+EditorDialog::EditorDialog(QWidget* owner, QSize clientSize)
+    : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint), ClientArea(new QWidget(this))
+{
+    art::InstallFontSubstitutes();
+    setModal(true);
+    setFont(DialogFont());
+    ClientArea->setGeometry(BorderWidth, BorderWidth, clientSize.width(), clientSize.height());
+    setFixedSize(clientSize + QSize(2 * BorderWidth, 2 * BorderWidth));
+}
+
+QFont EditorDialog::SansSerif(double points, bool bold)
+{
+    // Sized in pixels at the 96 pixels per inch the layouts were drawn at,
+    // so the texts fill the same pixels on every screen.
+    return art::PictureFont(QStringLiteral("MS Sans Serif"), int(std::lround(points * 96.0 / 72.0)), bold);
+}
+
+void EditorDialog::showEvent(QShowEvent* event)
+{
+    if (QWidget* owner = parentWidget()) {
+        const QRect ownerFrame = owner->window()->frameGeometry();
+        move(ownerFrame.x() + (ownerFrame.width() - width()) / 2,
+             ownerFrame.y() + (ownerFrame.height() - height()) / 2);
+    }
+    QDialog::showEvent(event);
+}
+
+void EditorDialog::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setPen(Qt::black);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void EditorDialog::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Enter:
+    case Qt::Key_Return:
+        // As on Windows, Enter presses the push button that has the focus;
+        // anywhere else it does nothing.
+        if (auto* button = qobject_cast<QPushButton*>(focusWidget()); button && button->isEnabled())
+            button->click();
+        event->accept();
+        return;
+    case Qt::Key_Escape:
+        event->accept();
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}
+
+bool EditorDialog::focusNextPrevChild(bool next)
+{
+    const auto isStop = [this](QWidget* w) {
+        if (!isAncestorOf(w) || !(w->focusPolicy() & Qt::TabFocus) || !w->isVisibleTo(this) || !w->isEnabled())
+            return false;
+        if (auto* option = qobject_cast<QAbstractButton*>(w); option && option->isCheckable()) {
+            const QButtonGroup* group = option->group();
+            if (group && group->exclusive() && group->checkedButton() && !option->isChecked())
+                return false;
+        }
+        return true;
+    };
+    QWidget* start = focusWidget() ? focusWidget() : this;
+    QWidget* w = start;
+    do {
+        w = next ? w->nextInFocusChain() : w->previousInFocusChain();
+        if (isStop(w)) {
+            w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    } while (w != start);
+    return false;
+}
+
+}  // namespace editors
