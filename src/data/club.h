@@ -1,5 +1,6 @@
 #pragma once
 // "Clubs.bin": one Club record per club; only Name is edited.
+#include "data/byte_run.h"
 #include "data/counted_string.h"
 
 #include <array>
@@ -41,12 +42,9 @@ void Fields(Io& io, Club& r)
     io.Text("Text2", r.Text2);
     io.Byte("Byte4", r.Byte4);
     io.Byte("Byte5", r.Byte5);
-    for (auto& b : r.Block1)
-        io.Byte("Block1", b);
-    for (auto& b : r.Block2)
-        io.Byte("Block2", b);
-    for (auto& b : r.Block3)
-        io.Byte("Block3", b);
+    ByteRun(io, "Block1", r.Block1);
+    ByteRun(io, "Block2", r.Block2);
+    ByteRun(io, "Block3", r.Block3);
 }
 
 }  // namespace data

@@ -2,6 +2,8 @@
 // The run of fields that ends the cup, shield, play-off and federation cup
 // records. N, the number of TailLongs, is 12 in the first three and 10 in a
 // federation cup.
+#include "data/byte_run.h"
+
 #include <array>
 #include <cstdint>
 
@@ -32,11 +34,9 @@ void Fields(Io& io, CompetitionTail<N>& t)
         io.Byte("TailBytes", t.TailBytes[size_t(i)]);
     io.Long("TailLongA", t.TailLongA);
     io.Long("TailLongB", t.TailLongB);
-    io.Byte("ItemCount", t.ItemCount);
-    io.Limit("ItemCount", t.ItemCount, 0, MaxItems);
+    io.Count("ItemCount", t.ItemCount, 0, MaxItems);
     for (int32_t k = 1; k <= t.ItemCount; ++k)
-        for (auto& b : t.Items[size_t(k)].Members)
-            io.Byte("Items", b);
+        ByteRun(io, "Items", t.Items[size_t(k)].Members);
 }
 
 }  // namespace data

@@ -54,9 +54,8 @@ void Fields(Io& io, Country& r)
     io.Text("Text4", r.Text4);
     io.Byte("Byte11", r.Byte11);
     io.Byte("Byte12", r.Byte12);
-    io.Long("PairCount", r.PairCount);
-    // A negative count would never end the original's pair loop.
-    io.Limit("PairCount", r.PairCount, 0, MaxPairs);
+    // 0 to 11: the pairs fill two tables of 11 bytes.
+    io.Count("PairCount", r.PairCount, 0, MaxPairs);
     for (int32_t j = 0; j < r.PairCount; ++j) {
         io.Byte("PairFirst", r.PairFirst[size_t(j)]);
         io.Byte("PairSecond", r.PairSecond[size_t(j)]);

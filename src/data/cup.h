@@ -1,5 +1,6 @@
 #pragma once
 // "Cups.bin": one Cup record per cup; only Name is edited.
+#include "data/byte_run.h"
 #include "data/competition_tail.h"
 #include "data/counted_string.h"
 
@@ -30,10 +31,8 @@ void Fields(Io& io, CupEntry& e)
 {
     io.Text("Text1", e.Text1);
     io.Long("Long1", e.Long1);
-    for (auto& b : e.Block1)
-        io.Byte("Block1", b);
-    for (auto& b : e.Block2)
-        io.Byte("Block2", b);
+    ByteRun(io, "Block1", e.Block1);
+    ByteRun(io, "Block2", e.Block2);
 }
 
 template <class Io>
@@ -41,8 +40,7 @@ void Fields(Io& io, Cup& r)
 {
     io.Byte("CountryId", r.CountryId);
     io.Text("Name", r.Name);
-    io.Byte("EntryCount", r.EntryCount);
-    io.Limit("EntryCount", r.EntryCount, 0, MaxCupEntries);
+    io.Count("EntryCount", r.EntryCount, 0, MaxCupEntries);
     for (int32_t j = 1; j <= r.EntryCount; ++j) {
         [[maybe_unused]] auto element = io.Element("Entries", j);
         Fields(io, r.Entries[size_t(j)]);

@@ -1,13 +1,28 @@
 #include "data/data_file_error.h"
 
+#include <climits>
+
 namespace data {
 namespace {
 
+// Record 0 is the file's record count, which comes before every record.
 std::string Where(const std::string& file, int32_t record, const std::string& field)
 {
     std::string where = "\"" + file + "\", ";
-    where += record == 0 ? std::string("record count") : "record " + std::to_string(record) + ", field " + field;
+    if (record == 0)
+        return where + "record count";
+    where += "record " + std::to_string(record);
+    if (!field.empty())
+        where += ", field " + field;
     return where;
+}
+
+// A count that may be negative (it then holds nothing) has only a maximum.
+std::string Range(int64_t min, int64_t max)
+{
+    if (min == INT32_MIN)
+        return "at most " + std::to_string(max);
+    return std::to_string(min) + " to " + std::to_string(max);
 }
 
 }  // namespace
@@ -23,8 +38,8 @@ DataFileError OutOfRange(const std::string& file, int32_t record, const std::str
                          int64_t min, int64_t max, int64_t offset)
 {
     std::string message = Where(file, record, field) + ": the value " + std::to_string(value) +
-                          " is outside the allowed range " + std::to_string(min) + " to " +
-                          std::to_string(max) + " (byte offset " + std::to_string(offset) + ").";
+                          " is outside the allowed range (" + Range(min, max) + ") at byte offset " +
+                          std::to_string(offset) + ".";
     return DataFileError(DataFileError::Kind::OutOfRange, file, record, field, value, min, max, offset,
                          std::move(message));
 }

@@ -51,7 +51,10 @@ void LoadDataFiles();
 
 // A save's seven writers in their order, with the progress steps between
 // them (18 after the players file, SaveProgressStep after each other one);
-// then every file is replaced. Returns the files that were not saved.
+// only then is each file replaced, in the same order. Returns the files that
+// were not saved, each with the call that failed and the system's reason; a
+// failure with Replaced set names a file that does hold its new contents but
+// whose folder could not be flushed after the rename.
 std::vector<FileFailure> SaveDataFiles();
 
 }  // namespace data

@@ -1,5 +1,6 @@
 #pragma once
 // "Division.bin": one Division record per division; only Name is edited.
+#include "data/byte_run.h"
 #include "data/counted_string.h"
 
 #include <array>
@@ -29,8 +30,7 @@ void Fields(Io& io, Division& r)
     io.Byte("Byte3", r.Byte3);
     io.Byte("Byte4", r.Byte4);
     io.Byte("CountryId", r.CountryId);
-    for (auto& b : r.ByteTable)
-        io.Byte("ByteTable", b);
+    ByteRun(io, "ByteTable", r.ByteTable);
     io.Long("Long1", r.Long1);
     io.Long("Long2", r.Long2);
     io.Long("Long3", r.Long3);

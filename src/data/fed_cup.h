@@ -30,8 +30,7 @@ template <class Io>
 void ByteList(Io& io, const char* countName, const char* listName, int32_t& count,
               std::array<uint8_t, MaxFedCupListBytes + 1>& list)
 {
-    io.Long(countName, count);
-    io.Limit(countName, count, INT32_MIN, MaxFedCupListBytes);
+    io.Count(countName, count, INT32_MIN, MaxFedCupListBytes);
     for (int32_t i = 1; i <= count; ++i)
         io.Byte(listName, list[size_t(i)]);
 }

@@ -20,17 +20,4 @@ std::string ReadFixedString(int32_t& FieldWidth)
     return ReadText(FieldWidth);
 }
 
-void WriteFixedString(const std::string& text, uint8_t FieldWidth)
-{
-    for (size_t i = 0; i < FieldWidth; ++i)
-        SaveBuffer.push_back(i < text.size() ? uint8_t(text[i]) : uint8_t(' '));
-    SaveBuffer.push_back(0);
-}
-
-void WriteCountedString(const std::string& text)
-{
-    WriteLong(int32_t(text.size()));
-    SaveBuffer.insert(SaveBuffer.end(), text.begin(), text.end());
-}
-
 }  // namespace data

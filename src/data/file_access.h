@@ -3,17 +3,21 @@
 // passes, and the shared state of the one reader or writer that runs.
 //
 // Reading goes through the platform's LRead on FileHandle, one call per field
-// (the handle buffers, so a call is a copy from memory). Missing bytes, at
-// the end of a short file or after a failed open, read as the originals did:
-// numbers fill from the low-order end with zeros, texts get a NUL per byte.
+// (the handle buffers, so a call is a copy from memory; a record that lies
+// wholly in the handle's read-ahead is even parsed in place, table_io.h).
+// Missing bytes, at the end of a short file or after a failed open, are no
+// error: numbers fill from the low-order end with zeros, texts get a NUL per
+// missing byte, and a text whose length is missing is one NUL.
 //
 // Writing builds the new file in SaveBuffer; the file on disk is replaced
-// with it in one go (see save_batch.h).
+// with it in one go (see save_batch.h). The Store functions hold the file
+// forms that the write primitives and the record writer share.
 #include "data/counted_string.h"
 
 #include "platform/files/file_handles.h"
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -38,11 +42,16 @@ inline int16_t ReadInteger()
     return int16_t(uint16_t(b[0] | (b[1] << 8)));
 }
 
+inline int32_t LoadLong(const uint8_t* b)
+{
+    return int32_t(uint32_t(b[0]) | (uint32_t(b[1]) << 8) | (uint32_t(b[2]) << 16) | (uint32_t(b[3]) << 24));
+}
+
 inline int32_t ReadLong()
 {
     uint8_t b[4] = {0, 0, 0, 0};
     platform::files::LRead(FileHandle, b, 4);
-    return int32_t(uint32_t(b[0]) | (uint32_t(b[1]) << 8) | (uint32_t(b[2]) << 16) | (uint32_t(b[3]) << 24));
+    return LoadLong(b);
 }
 
 // FieldWidth + 1 bytes: the text and its stored terminator. FieldWidth comes
@@ -65,37 +74,80 @@ CountedString ReadCountedString(Check&& check)
         s.Text.assign(1, '\0');
         return s;
     }
-    s.Length = int32_t(uint32_t(b[0]) | (uint32_t(b[1]) << 8) | (uint32_t(b[2]) << 16) | (uint32_t(b[3]) << 24));
+    s.Length = LoadLong(b);
     check(s.Length);
     s.Text = ReadText(s.Length);
     return s;
 }
 
+// The file forms of the fields, stored at out; each returns the position
+// after what it stored.
+inline uint8_t* StoreInteger(uint8_t* out, int16_t value)
+{
+    auto v = uint16_t(value);
+    out[0] = uint8_t(v);
+    out[1] = uint8_t(v >> 8);
+    return out + 2;
+}
+
+inline uint8_t* StoreLong(uint8_t* out, int32_t value)
+{
+    auto v = uint32_t(value);
+    out[0] = uint8_t(v);
+    out[1] = uint8_t(v >> 8);
+    out[2] = uint8_t(v >> 16);
+    out[3] = uint8_t(v >> 24);
+    return out + 4;
+}
+
+// The text cut or blank-padded to FieldWidth characters, then a NUL byte.
+inline uint8_t* StoreFixedString(uint8_t* out, const std::string& text, int32_t FieldWidth)
+{
+    for (size_t i = 0; i < size_t(FieldWidth); ++i)
+        *out++ = i < text.size() ? uint8_t(text[i]) : uint8_t(' ');
+    *out++ = 0;
+    return out;
+}
+
+// The text's own length, then its bytes; a record's Length is not used.
+inline uint8_t* StoreCountedString(uint8_t* out, const std::string& text)
+{
+    out = StoreLong(out, int32_t(text.size()));
+    std::memcpy(out, text.data(), text.size());
+    return out + text.size();
+}
+
+// The write primitives append to SaveBuffer.
+inline uint8_t* SaveRoom(size_t bytes)
+{
+    size_t at = SaveBuffer.size();
+    SaveBuffer.resize(at + bytes);
+    return SaveBuffer.data() + at;
+}
+
 inline void WriteByte(uint8_t value)
 {
-    SaveBuffer.push_back(value);
+    *SaveRoom(1) = value;
 }
 
 inline void WriteInteger(int16_t value)
 {
-    auto v = uint16_t(value);
-    SaveBuffer.push_back(uint8_t(v));
-    SaveBuffer.push_back(uint8_t(v >> 8));
+    StoreInteger(SaveRoom(2), value);
 }
 
 inline void WriteLong(int32_t value)
 {
-    auto v = uint32_t(value);
-    SaveBuffer.push_back(uint8_t(v));
-    SaveBuffer.push_back(uint8_t(v >> 8));
-    SaveBuffer.push_back(uint8_t(v >> 16));
-    SaveBuffer.push_back(uint8_t(v >> 24));
+    StoreLong(SaveRoom(4), value);
 }
 
-// The text cut or blank-padded to FieldWidth characters, then a NUL byte.
-void WriteFixedString(const std::string& text, uint8_t FieldWidth);
+inline void WriteFixedString(const std::string& text, uint8_t FieldWidth)
+{
+    StoreFixedString(SaveRoom(size_t(FieldWidth) + 1), text, FieldWidth);
+}
 
-// The text's own length, then its bytes; the record's Length is not used.
-void WriteCountedString(const std::string& text);
+inline void WriteCountedString(const std::string& text)
+{
+    StoreCountedString(SaveRoom(4 + text.size()), text);
+}
 
 }  // namespace data

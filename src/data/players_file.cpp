@@ -32,19 +32,33 @@ public:
     void Integer(const char* f, int16_t& v) { Field = f, v = ReadBufferedInteger(); }
     void Long(const char* f, int32_t& v) { Field = f, v = ReadBufferedLong(); }
     void Fixed(const char* f, std::string& v, int32_t width) { Field = f, v = ReadBufferedFixedString(width); }
+    template <size_t N>
+    void Bytes(const char* f, std::array<uint8_t, N>& v)
+    {
+        Field = f;
+        for (auto& b : v)
+            b = ReadBufferedByte();
+    }
     void Text(const char* f, CountedString& v)
     {
         Field = f;
+        const int64_t at = BufferedOffset();
         v = ReadBufferedCountedString([&](int32_t length) {
             if (length < MinSurnameLength || length > MaxSurnameLength)
-                Refuse(f, length, MinSurnameLength, MaxSurnameLength, BufferedOffset() - 4);
+                Refuse(f, length, MinSurnameLength, MaxSurnameLength, at);
         });
     }
     template <class T>
-    void Limit(const char* f, T value, int64_t min, int64_t max)
+    void Count(const char* f, T& v, int64_t min, int64_t max)
     {
-        if (int64_t(value) < min || int64_t(value) > max)
-            Refuse(f, value, min, max, BufferedOffset() - int64_t(sizeof(T)));
+        Field = f;
+        const int64_t at = BufferedOffset();
+        if constexpr (sizeof(T) == 1)
+            v = ReadBufferedByte();
+        else
+            v = ReadBufferedLong();
+        if (int64_t(v) < min || int64_t(v) > max)
+            Refuse(f, v, min, max, at);
     }
 };
 
@@ -77,24 +91,37 @@ void LoadPlayers()
     FillReadBuffer();
     // A missing or empty file is an empty table, as for every data file.
     if (BufferFill == 0) {
-        CheckReadSucceeded(PlayerFileName);
+        CheckReadSucceeded(PlayerFileName, 0, 0);
         return;
     }
+    // A record that lies wholly in the bytes of the last fill is parsed
+    // where it is; one that straddles the seam, or the end of the file, is
+    // taken byte by byte with the buffered primitives.
+    MemoryFieldReader memory(PlayerFileName, MinSurnameLength, MaxSurnameLength);
     try {
-        int32_t stored = ReadBufferedLong();
-        io.Limit("count", stored, 0, PlayerCapacity);
+        int32_t stored = 0;
+        io.Count("count", stored, 0, PlayerCapacity);
         PlayerCount = stored;
         for (CurrentRecord = 1; CurrentRecord <= stored; ++CurrentRecord) {
-            Fields(io, Players[size_t(CurrentRecord)]);
+            Player& player = Players[size_t(CurrentRecord)];
+            memory.Start(ReadBuffer.data() + BufferPos, BufferFill - BufferPos, BufferedOffset());
+            Fields(memory, player);
+            if (!memory.Short)
+                BufferPos += int32_t(memory.Used());
+            else
+                Fields(io, player);
             if (IsPlayerProgressRecord(CurrentRecord))
                 ProgressStep(LoadProgressStep);
         }
     } catch (const EndOfPlayersData&) {
         PlayerCount = 0;
-        CheckReadSucceeded(PlayerFileName);
+        ClearSlots(Players, CurrentRecord);
+        // A read that the system failed ends the data too; say which it was.
+        CheckReadSucceeded(PlayerFileName, CurrentRecord, BufferedOffset());
         throw EndOfFile(PlayerFileName, CurrentRecord, io.FieldName(io.Field), BufferedOffset());
     } catch (...) {
         PlayerCount = 0;
+        ClearSlots(Players, CurrentRecord);
         throw;
     }
 }

@@ -1,11 +1,12 @@
 #pragma once
 // "Players.bin" is the largest data file and the only one read through a
 // read-ahead buffer: blocks of ReadBufferSize bytes, with the fields parsed
-// out of memory. Unlike the original buffer, this one knows how many bytes
-// each fill delivered, so a file that ends before its count and lengths are
-// satisfied is refused instead of being read from stale buffer bytes.
+// out of memory. The buffer knows how many bytes each fill delivered, so a
+// file that ends before its count and lengths are satisfied is refused
+// instead of being read from stale buffer bytes.
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "data/counted_string.h"
@@ -62,8 +63,15 @@ CountedString ReadBufferedCountedString(Check&& check)
     s.Length = ReadBufferedLong();
     check(s.Length);
     s.Text.resize(size_t(s.Length));
-    for (auto& c : s.Text)
-        c = char(ReadBufferedByte());
+    size_t done = 0;
+    // Most texts lie wholly inside the buffer and are copied in one go.
+    if (int64_t(BufferPos) + s.Length <= BufferFill) {
+        std::memcpy(s.Text.data(), ReadBuffer.data() + BufferPos, s.Text.size());
+        BufferPos += s.Length;
+        done = s.Text.size();
+    }
+    for (; done < s.Text.size(); ++done)
+        s.Text[done] = char(ReadBufferedByte());
     return s;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/files/system_calls.h"
 
 #include <map>
+#include <string>
 
 namespace data {
 namespace {
@@ -20,11 +21,10 @@ void SetLoaded(const std::string& fileName, bool loaded)
     Loaded[fileName] = loaded;
 }
 
-void CheckReadSucceeded(const char* fileName)
+void CheckReadSucceeded(const char* fileName, int32_t record, int64_t offset)
 {
     if (int error = platform::files::LReadError(FileHandle))
-        throw ReadFailed(fileName, CurrentRecord > 0 ? CurrentRecord - 1 : 0, "", FieldReader::Offset(),
-                         platform::files::ErrorText(error));
+        throw ReadFailed(fileName, record, "", offset, platform::files::ErrorText(error));
 }
 
 }  // namespace data

@@ -4,12 +4,16 @@
 #include "data/field_io.h"
 #include "data/shared_values.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdint>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace data {
 
-// Closes FileHandle however the load ends.
+// Closes FileHandle however the load ends, and notes whether the file opened.
 struct OpenDataFile {
     explicit OpenDataFile(const char* fileName)
     {
@@ -25,29 +29,55 @@ struct OpenDataFile {
     OpenDataFile& operator=(const OpenDataFile&) = delete;
 };
 
-// Stops the load if the system failed a read; the missing bytes of a short
-// file are not a failure.
-void CheckReadSucceeded(const char* fileName);
+// Stops the load with a DataFileError if the system failed a read of
+// FileHandle; the missing bytes of a short file are not a failure. record is
+// the record being read (0: the count).
+void CheckReadSucceeded(const char* fileName, int32_t record, int64_t offset);
+
+// Slots 1 to last back to their empty state, after a refused load.
+template <class R>
+void ClearSlots(std::vector<R>& table, int32_t last)
+{
+    for (int32_t i = 1; i <= last && size_t(i) < table.size(); ++i)
+        table[size_t(i)] = R{};
+}
 
 // Opens the file, reads the count (a count of 0 or below reads no record),
 // then records 1 to the count in file order. A refused file leaves the table
 // empty.
+//
+// A record that lies wholly in the read-ahead is parsed where it is; the
+// record at the end of a read-ahead, and the records of a short file, are
+// read with the primitives, one field at a time.
 template <class R>
 void LoadTable(const char* fileName, std::vector<R>& table, int32_t& count, int32_t capacity)
 {
     OpenDataFile file(fileName);
     FieldReader io(fileName);
+    MemoryFieldReader memory(fileName, MinTextLength, MaxTextLength);
     count = 0;
     CurrentRecord = 0;
     try {
-        int32_t stored = ReadLong();
-        io.Limit("count", stored, INT32_MIN, capacity);
+        int32_t stored = 0;
+        io.Count("count", stored, INT32_MIN, capacity);
+        CheckReadSucceeded(fileName, 0, FieldReader::Offset());
         count = stored;
-        for (CurrentRecord = 1; CurrentRecord <= stored; ++CurrentRecord)
-            Fields(io, table[size_t(CurrentRecord)]);
-        CheckReadSucceeded(fileName);
+        for (CurrentRecord = 1; CurrentRecord <= stored; ++CurrentRecord) {
+            R& record = table[size_t(CurrentRecord)];
+            const uint8_t* bytes = nullptr;
+            const int64_t available = platform::files::LBuffered(FileHandle, &bytes);
+            memory.Start(bytes, available, FieldReader::Offset());
+            Fields(memory, record);
+            if (!memory.Short) {
+                platform::files::LSkip(FileHandle, memory.Used());
+                continue;
+            }
+            Fields(io, record);
+            CheckReadSucceeded(fileName, CurrentRecord, FieldReader::Offset());
+        }
     } catch (...) {
         count = 0;
+        ClearSlots(table, std::min(CurrentRecord, capacity));
         throw;
     }
 }
@@ -61,11 +91,23 @@ void SaveTable(SaveBatch& batch, const char* fileName, std::vector<R>& table, in
 {
     if (!WasLoaded(fileName))
         return;
+    if (count > int32_t(table.size()) - 1)
+        throw std::logic_error(std::string("record count above the table's capacity: ") + fileName);
+    // The whole file is sized first, so that it is built in one allocation.
+    int64_t total = 4;
+    for (int32_t slot = 1; slot <= count; ++slot)
+        total += RecordSize(table[size_t(slot)]);
     SaveBuffer.clear();
-    FieldWriter io;
+    SaveBuffer.reserve(size_t(total));
     WriteLong(count);
+    FieldWriter io;
     for (CurrentRecord = 1; CurrentRecord <= count; ++CurrentRecord) {
-        Fields(io, table[size_t(CurrentRecord)]);
+        R& record = table[size_t(CurrentRecord)];
+        const auto size = size_t(RecordSize(record));
+        io.Out = SaveRoom(size);
+        Fields(io, record);
+        if (io.Out != SaveBuffer.data() + SaveBuffer.size())
+            throw std::logic_error(std::string("record written at a size it does not have: ") + fileName);
         afterRecord(CurrentRecord);
     }
     batch.Files.push_back({fileName, std::move(SaveBuffer)});

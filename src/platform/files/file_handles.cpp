@@ -14,6 +14,7 @@ std::vector<OpenFile*> Handles(1, nullptr);
 
 namespace {
 constexpr size_t ReadAheadSize = 256 * 1024;
+constexpr size_t DirectReadSize = 16 * 1024;
 
 int32_t Register(OpenFile* file)
 {
@@ -63,8 +64,28 @@ int32_t detail::LReadSlow(OpenFile& file, void* buffer, int32_t count)
     auto* out = static_cast<uint8_t*>(buffer);
     size_t wanted = size_t(count), done = 0;
     while (done < wanted) {
-        if (file.Pos == file.End && !Refill(file))
-            break;
+        if (file.Pos == file.End) {
+            if (file.AtEnd || file.Error)
+                break;
+            // A large read goes straight into the caller's memory rather
+            // than through the read-ahead.
+            if (wanted - done >= DirectReadSize) {
+                file.BufferStart += int64_t(file.End);
+                file.Pos = file.End = 0;
+                ssize_t n = sys::Read(file.Fd, out + done, wanted - done);
+                if (n < 0) {
+                    file.Error = errno;
+                } else if (n == 0) {
+                    file.AtEnd = true;
+                } else {
+                    file.BufferStart += n;
+                    done += size_t(n);
+                }
+                continue;
+            }
+            if (!Refill(file))
+                break;
+        }
         size_t take = std::min(wanted - done, file.End - file.Pos);
         std::memcpy(out + done, file.Buffer.data() + file.Pos, take);
         file.Pos += take;

@@ -52,6 +52,27 @@ inline int32_t LRead(int32_t handle, void* buffer, int32_t count)
     return -1;
 }
 
+// The bytes read ahead at the current position and not yet taken, for a
+// reader that parses them where they are; returns how many there are (0 for
+// a handle that is not open for reading). LSkip takes n of them (n at most
+// what LBuffered returned).
+inline int64_t LBuffered(int32_t handle, const uint8_t** bytes)
+{
+    if (handle > 0 && size_t(handle) < detail::Handles.size()) {
+        if (OpenFile* file = detail::Handles[size_t(handle)]; file && !file->Writing) {
+            *bytes = file->Buffer.data() + file->Pos;
+            return int64_t(file->End - file->Pos);
+        }
+    }
+    *bytes = nullptr;
+    return 0;
+}
+
+inline void LSkip(int32_t handle, int64_t n)
+{
+    detail::Handles[size_t(handle)]->Pos += size_t(n);
+}
+
 // Creates a file for writing, or truncates it; never follows a symbolic link
 // at the final name. InvalidHandle if it cannot be created.
 int32_t LCreat(const std::string& path, int32_t attribute = 0);

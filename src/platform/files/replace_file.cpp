@@ -5,7 +5,6 @@
 
 #include <cerrno>
 #include <climits>
-#include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
@@ -13,28 +12,53 @@
 namespace platform::files {
 namespace {
 
+// As many links as the system itself follows before it gives up.
+constexpr int MaxLinks = 40;
+
 FileFailure Failed(const std::string& path, const char* call, int error)
 {
     return FileFailure{path, call, error, ErrorText(error)};
-}
-
-// The file a path finally names: a symbolic link is followed, so that the
-// link stays and its target is replaced.
-std::string ResolveTarget(const std::string& path)
-{
-    std::error_code error;
-    if (std::filesystem::is_symlink(path, error)) {
-        auto target = std::filesystem::weakly_canonical(path, error);
-        if (!error)
-            return target.string();
-    }
-    return path;
 }
 
 std::string FolderOf(const std::string& path)
 {
     auto parent = std::filesystem::path(path).parent_path();
     return parent.empty() ? std::string(".") : parent.string();
+}
+
+// The file that path finally names, with its status if it exists. Symbolic
+// links are followed here, through the seam, so that the link stays and its
+// target is replaced; a name that has gone (or a link whose target has gone)
+// is not a failure: the file is written anew.
+struct Target {
+    std::string Path;
+    bool Exists = false;
+    struct stat Status {};
+};
+
+std::optional<FileFailure> Resolve(const std::string& path, Target& target)
+{
+    target.Path = path;
+    for (int links = 0; links <= MaxLinks; ++links) {
+        if (sys::Lstat(target.Path.c_str(), &target.Status) != 0) {
+            if (errno == ENOENT)
+                return std::nullopt;
+            return Failed(path, "lstat", errno);
+        }
+        if (!S_ISLNK(target.Status.st_mode)) {
+            target.Exists = true;
+            return std::nullopt;
+        }
+        std::string link(size_t(PATH_MAX), '\0');
+        ssize_t n = sys::ReadLink(target.Path.c_str(), link.data(), link.size());
+        if (n < 0)
+            return Failed(path, "readlink", errno);
+        if (size_t(n) >= link.size())
+            return Failed(path, "readlink", ENAMETOOLONG);
+        link.resize(size_t(n));
+        target.Path = link.starts_with('/') ? link : FolderOf(target.Path) + "/" + link;
+    }
+    return Failed(path, "readlink", ELOOP);
 }
 
 }  // namespace
@@ -46,18 +70,10 @@ std::string TemporaryPathFor(const std::string& path)
 
 std::optional<FileFailure> ReplaceFile(const std::string& path, const std::vector<uint8_t>& bytes)
 {
-    const std::string target = ResolveTarget(path);
-    const std::string temporary = TemporaryPathFor(target);
-
-    // The old file's permissions, with the read-only attribute cleared; a
-    // file that has gone since it was read gets the usual new-file mode.
-    struct stat old {};
-    bool hadOld = true;
-    if (sys::Stat(target.c_str(), &old) != 0) {
-        if (errno != ENOENT)
-            return Failed(path, "stat", errno);
-        hadOld = false;
-    }
+    Target target;
+    if (auto failure = Resolve(path, target))
+        return failure;
+    const std::string temporary = TemporaryPathFor(target.Path);
 
     // A temporary file left by an interrupted save is removed first.
     if (sys::Unlink(temporary.c_str()) != 0 && errno != ENOENT)
@@ -82,7 +98,8 @@ std::optional<FileFailure> ReplaceFile(const std::string& path, const std::vecto
             return abandon("write");
         done += piece;
     }
-    if (hadOld && sys::Fchmod(LDescriptor(handle), (old.st_mode & 07777) | S_IWUSR) != 0)
+    // The old permissions with the owner's write bit: the read-only attribute cleared.
+    if (target.Exists && sys::Fchmod(LDescriptor(handle), (target.Status.st_mode & 07777) | S_IWUSR) != 0)
         return abandon("fchmod");
     if (sys::Fsync(LDescriptor(handle)) != 0)
         return abandon("fsync");
@@ -91,24 +108,29 @@ std::optional<FileFailure> ReplaceFile(const std::string& path, const std::vecto
         sys::Unlink(temporary.c_str());
         return Failed(path, "close", error);
     }
-    if (sys::Rename(temporary.c_str(), target.c_str()) != 0) {
+    if (sys::Rename(temporary.c_str(), target.Path.c_str()) != 0) {
         int error = errno;
         sys::Unlink(temporary.c_str());
         return Failed(path, "rename", error);
     }
 
     // The rename reaches the disk only with the folder's own flush.
-    const std::string folder = FolderOf(target);
+    auto unflushed = [&](const char* call, int error) {
+        FileFailure failure = Failed(path, call, error);
+        failure.Replaced = true;
+        return failure;
+    };
+    const std::string folder = FolderOf(target.Path);
     int dir = sys::Open(folder.c_str(), O_RDONLY | O_DIRECTORY);
     if (dir < 0)
-        return Failed(path, "open (folder)", errno);
+        return unflushed("open (folder)", errno);
     if (sys::Fsync(dir) != 0) {
         int error = errno;
         sys::Close(dir);
-        return Failed(path, "fsync (folder)", error);
+        return unflushed("fsync (folder)", error);
     }
-    if (sys::Close(dir) != 0)
-        return Failed(path, "close (folder)", errno);
+    // Once the folder is flushed, a failed close of it loses nothing.
+    sys::Close(dir);
     return std::nullopt;
 }
 

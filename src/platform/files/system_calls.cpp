@@ -111,14 +111,14 @@ int Unlink(const char* path)
     return Injected() ? -1 : ::unlink(path);
 }
 
-int Stat(const char* path, struct stat* info)
+int Lstat(const char* path, struct stat* info)
 {
-    return Injected() ? -1 : ::stat(path, info);
+    return Injected() ? -1 : ::lstat(path, info);
 }
 
-int Chmod(const char* path, mode_t mode)
+ssize_t ReadLink(const char* path, char* buffer, size_t size)
 {
-    return Injected() ? -1 : ::chmod(path, mode);
+    return Injected() ? -1 : ::readlink(path, buffer, size);
 }
 }  // namespace sys
 

@@ -31,8 +31,8 @@ int Fsync(int fd);
 int Fchmod(int fd, mode_t mode);
 int Rename(const char* from, const char* to);
 int Unlink(const char* path);
-int Stat(const char* path, struct stat* info);
-int Chmod(const char* path, mode_t mode);
+int Lstat(const char* path, struct stat* info);
+ssize_t ReadLink(const char* path, char* buffer, size_t size);
 }  // namespace sys
 
 // The system's text for an errno value.
