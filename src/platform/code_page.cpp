@@ -39,10 +39,11 @@ int ByteFor(QChar c)
 
 QString FromAnsi(const std::string& bytes)
 {
-    QString text;
-    text.reserve(qsizetype(bytes.size()));
+    // Filled in place: the tree's build converts some 20,000 names at once.
+    QString text(qsizetype(bytes.size()), Qt::Uninitialized);
+    QChar* out = text.data();
     for (unsigned char b : bytes)
-        text.append(QChar(b >= 0x80 && b < 0xA0 ? High[b - 0x80] : char16_t(b)));
+        *out++ = QChar(b >= 0x80 && b < 0xA0 ? High[b - 0x80] : char16_t(b));
     return text;
 }
 

@@ -1,0 +1,13 @@
+// brv2000-editor: the BRV2000 Data Editor.
+#include "shell/start_up.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    shell::PrepareApplication();
+    if (!shell::Main())
+        return 1;
+    return app.exec();
+}
