@@ -10,6 +10,7 @@ packages=(
   fonts-liberation
   clang-14 libclang-rt-14-dev
   xvfb xdotool x11-apps imagemagick
+  python3
 )
 
 missing=()

@@ -1,0 +1,367 @@
+"""The five flows: what a user does with the program, and what the files
+hold afterwards, compared byte for byte with what the data layer writes for
+the same edits (e2e-data edit).
+"""
+
+import os
+import threading
+import time
+
+import windows
+from program import DATA_FILES, TITLE, Program
+from world import World, text
+from xsession import Failure, wait_until
+
+CLUB_CAPACITY = 10000
+
+
+class Context:
+    """What a flow gets: the build, an X server of its own, a folder, a place for pictures."""
+
+    def __init__(self, build, x, folder, screenshots):
+        self.build = build
+        self.x = x
+        self.folder = folder
+        self.screenshots = screenshots
+
+    def program(self):
+        return Program(self.build, self.x, self.folder)
+
+    def keep_picture(self, window, name):
+        os.makedirs(self.screenshots, exist_ok=True)
+        window.picture().write_png(os.path.join(self.screenshots, name))
+
+
+def hex_of(s):
+    return s.encode("cp1252").hex()
+
+
+def main_window(ctx, program):
+    window = windows.MainWindow(ctx.x, program.main_window())
+    if (window.width, window.height) != windows.MAIN_SIZE:
+        raise Failure(f"the main window measures {window.width} x {window.height}, not 700 x 480")
+    time.sleep(0.3)
+    return window
+
+
+def same_files(before, after, what):
+    """Fails unless every data file holds the bytes it held before."""
+    changed = [n for n in DATA_FILES if n in before.files and after.files.get(n, (None,))[0]
+               != before.content(n)]
+    if changed:
+        raise Failure(f"{what} changed " + ", ".join(changed))
+    if after.names != before.names:
+        extra = sorted(set(after.names) - set(before.names))
+        gone = sorted(set(before.names) - set(after.names))
+        raise Failure(f"{what} left the Data folder with {extra} added and {gone} gone")
+
+
+def untouched(before, after, what):
+    """Fails unless no data file was rewritten at all (same bytes, same file)."""
+    same_files(before, after, what)
+    rewritten = [n for n in DATA_FILES if n in before.files and after.identity(n) != before.identity(n)]
+    if rewritten:
+        raise Failure(f"{what} rewrote " + ", ".join(rewritten))
+
+
+def matches_expected(program, expected_folder, after):
+    """Fails unless every file is byte for byte what the data layer wrote."""
+    wrong = []
+    for name in DATA_FILES:
+        with open(os.path.join(expected_folder, name), "rb") as f:
+            if after.content(name) != f.read():
+                wrong.append(name)
+    if wrong:
+        raise Failure(", ".join(wrong) + " not as the data layer writes it: "
+                      + program.differences(expected_folder))
+    if sorted(after.names) != sorted(DATA_FILES):
+        raise Failure(f"the save left the Data folder holding {after.names}")
+
+
+def save_and_check(program, window, before):
+    """A left click on the Save button; every writable file rewritten,
+    "Country.bin" untouched; the state after."""
+    window.save()
+    after = program.wait_for_save(before)
+    if after.identity("Country.bin") != before.identity("Country.bin") \
+            or after.content("Country.bin") != before.content("Country.bin"):
+        raise Failure('the save touched "Country.bin"')
+    return after
+
+
+def close(program, window):
+    """Closes the main window as a window manager's close box does; the program must end."""
+    window.x.close_window(window.id)
+    code = program.wait_for_end("the program did not end when its main window was closed")
+    if code != 0:
+        raise Failure(f"the program ended with exit status {code} on closing{program.last_words()}")
+
+
+def rename_club(window, new_name):
+    """Renames the club highlighted in the tree: a click on it, its name
+    replaced in the name box, a click on the node above it (a club or the
+    division), which commits the rename. Fails unless the club's row then
+    looks different from before (both times seen unselected)."""
+    row = window.settled_selected_row()
+    window.click_row(row, rows_up=1)
+    old_look = window.row_picture(row)
+    window.click_row(row)
+    window.replace_text(window.NAME_EDIT, new_name)
+    window.click_row(row, rows_up=1)
+    time.sleep(0.3)
+    if window.row_picture(row) == old_look:
+        raise Failure("the tree still shows the old name after another node was clicked")
+    return row
+
+
+def tree_steps_to_division(world, country_number, division_number):
+    """Arrow-key steps from the root to a listed country's division (1-based
+    numbers), each node expanded on the way."""
+    fed_cups = len(world.records("fedcup"))
+    country = world.listed_countries()[country_number - 1]
+    division = [r for k, r in world.country_children(country) if k == "div"][division_number - 1]
+    return [(fed_cups + country_number, True), (division_number, True)], division
+
+
+# --- 1. Start-up ----------------------------------------------------------
+
+def splash_bar(picture):
+    """(left, width) of the red run across the middle of the splash's progress box."""
+    y = 206 + 13
+
+    def is_red(p):
+        return p[0] >= 200 and p[1] <= 80 and p[2] <= 80
+    red = [x for x in range(picture.width) if is_red(picture.pixel(x, y))]
+    if not red:
+        return None
+    return red[0], red[-1] - red[0] + 1
+
+
+def startup(ctx):
+    program = ctx.program()
+    # "Players.bin" becomes a pipe for this run: the program waits in the
+    # players reader, after three load groups, until the suite hands over
+    # the bytes, so the splash window surely shows and can be looked at.
+    players = os.path.join(program.data, "Players.bin")
+    content = open(players, "rb").read()
+    os.remove(players)
+    os.mkfifo(players)
+    program.start()
+
+    def splash_found():
+        if not program.running():
+            raise Failure(f"the program ended at start-up (exit {program.process.returncode})"
+                          f"{program.last_words()}")
+        shown = program.windows()
+        return shown[0] if shown else None
+    splash = windows.Window(ctx.x, wait_until("no splash window showed while the data loaded",
+                                              splash_found, 20),
+                            windows.SPLASH_SIZE, "splash window")
+    time.sleep(0.5)
+    ctx.keep_picture(splash, "splash.png")
+    bar = splash_bar(splash.picture())
+
+    feeder = threading.Thread(target=feed_pipe, args=(players, content), daemon=True)
+    feeder.start()
+    window = main_window(ctx, program)
+    feeder.join(timeout=10)
+    if splash.id in program.windows():
+        raise Failure("the splash window still shows beside the main window")
+    if bar is None:
+        raise Failure("the splash window showed no red progress bar while the players loaded")
+    # Three load groups of 28 pixels: 84, from x 81 (inside a one-pixel outline, 82 to 163).
+    if not (81 <= bar[0] <= 82 and 82 <= bar[1] <= 84):
+        raise Failure(f"the splash's progress bar is red from x {bar[0]} for {bar[1]} pixels "
+                      "after three load groups, not from x 81 for 84 (within its outline)")
+    ctx.keep_picture(window, "main-window.png")
+
+    os.remove(players)  # the pipe; the original bytes stand for it from here on
+    with open(players, "wb") as f:
+        f.write(content)
+    before = program.files()
+    after = save_and_check(program, window, before)
+    same_files(before, after, "a save without edits")
+    close(program, window)
+    return f"splash with its bar red for {bar[1]} px from x {bar[0]} after three load groups, " \
+           "then the 700 x 480 main window; a save without edits rewrote seven files with " \
+           "the same bytes and left Country.bin alone"
+
+
+def feed_pipe(path, content):
+    deadline = time.monotonic() + 20
+    while time.monotonic() < deadline:
+        try:
+            fd = os.open(path, os.O_WRONLY | os.O_NONBLOCK)
+        except OSError:  # no reader yet
+            time.sleep(0.05)
+            continue
+        os.set_blocking(fd, True)
+        try:
+            os.write(fd, content)
+        finally:
+            os.close(fd)
+        return
+
+
+# --- 2. Renaming a club ---------------------------------------------------
+
+def renaming(ctx):
+    program = ctx.program()
+    world = World(ctx.build.e2e_data, program.original)
+    steps, division = tree_steps_to_division(world, 2, 1)
+    clubs = world.clubs_of(division)
+    club = clubs[2]
+    new_name = "Kestrel Utd"
+    program.start()
+    window = main_window(ctx, program)
+    before = program.files()
+
+    window.walk_tree(steps + [(3, False)])
+    rename_club(window, new_name)
+    after = save_and_check(program, window, before)
+    expected = program.expected("renaming", [f"club:{club['slot']}:Name={hex_of(new_name)}"])
+    matches_expected(program, expected, after)
+    close(program, window)
+    return f'club "{text(club["Name"])}" renamed "{new_name}": Clubs.bin holds the new name, ' \
+           "nothing else changed"
+
+
+# --- 3. A player: name, statistics, face ----------------------------------
+
+def editable_player(player, country_count):
+    """A player whose face and statistics the dialogs take as they are, so
+    that OK changes only what the flow changes."""
+    p = player
+    face_ok = (p["RaceIndex"] == 0 and p["HairStyleIndex"] <= 21 and p["HairColourIndex"] <= 4
+               and p["BackgroundIndex"] <= 7 and p["ChinIndex"] <= 11 and p["EyesIndex"] <= 4
+               and p["MouthIndex"] <= 6 and p["NoseIndex"] <= 5 and p["BeardIndex"] <= 6)
+    stats_ok = (16 <= p["Age"] <= 41 and p["NationalityIndex"] < country_count
+                and p["Position"] <= 3 and p["PreferredFoot"] <= 1 and p["Temperament"] <= 9
+                and all(25 <= p[f] <= 99 for f in ("Pace", "Strength", "Flair"))
+                and all(10 <= p[f] <= 99 for f in ("Handling", "Tackling", "Passing",
+                                                   "Shooting", "Heading")))
+    initial = bytes.fromhex(p["Initial"])[:1]
+    return face_ok and stats_ok and initial.isalpha()
+
+
+def player(ctx):
+    program = ctx.program()
+    world = World(ctx.build.e2e_data, program.original)
+    steps, division = tree_steps_to_division(world, 3, 2)
+    club = world.clubs_of(division)[0]
+    squad = world.players_of(club)
+    countries = len(world.records("country"))
+    choices = [(n, p) for n, p in enumerate(squad, 1) if editable_player(p, countries)]
+    if not choices:
+        raise Failure(f'the sample club "{text(club["Name"])}" has no player the flow can use')
+    number, chosen = choices[len(choices) // 2]
+    initial = "Q" if bytes.fromhex(chosen["Initial"])[:1] != b"Q" else "Z"
+    surname = "Harrowgate"
+    age = chosen["Age"] + 3
+    eyes = 0 if chosen["EyesIndex"] == 4 else chosen["EyesIndex"] + 1
+
+    program.start()
+    window = main_window(ctx, program)
+    before = program.files()
+    window.walk_tree(steps + [(1, True), (number, False)])
+    window.click_selected_node()
+    ctx.keep_picture(window, "main-player-selected.png")
+    window.replace_text(window.INITIAL_EDIT, initial)
+    window.replace_text(window.NAME_EDIT, surname)
+
+    window.click_control(window.STATS_BUTTON)
+    stats = windows.StatsEditor(ctx.x, windows.new_window(program, [window.id], "statistics editor"))
+    time.sleep(0.5)
+    stats.click_control(stats.AGE_COMBO)  # the list drops down with the age selected
+    time.sleep(0.5)
+    ctx.x.key("Down", "Down", "Down", "Return")
+    time.sleep(0.5)
+    ctx.keep_picture(stats, "stats-editor.png")
+    stats.click_control(stats.OK)
+    stats.wait_closed(program)
+
+    window.click_control(window.FACE_BUTTON)
+    face = windows.FaceEditor(ctx.x, windows.new_window(program, [window.id], "face editor"))
+    time.sleep(0.5)
+    face.click_control(face.arrow("eyes", up=True))
+    time.sleep(0.5)
+    ctx.keep_picture(face, "face-editor.png")
+    face.click_control(face.OK)
+    face.wait_closed(program)
+
+    after = save_and_check(program, window, before)
+    slot = chosen["slot"]
+    expected = program.expected("player", [
+        f"player:{slot}:Initial={hex_of(initial)}", f"player:{slot}:Surname={hex_of(surname)}",
+        f"player:{slot}:Age={age}", f"player:{slot}:EyesIndex={eyes}"])
+    matches_expected(program, expected, after)
+    close(program, window)
+    return f'player "{world.player_node_text(chosen)}" (slot {slot}) became ' \
+           f'"{initial}.{surname}", age {chosen["Age"]} -> {age}, eyes {chosen["EyesIndex"]} -> ' \
+           f"{eyes}: Players.bin differs in exactly those fields"
+
+
+# --- 4. Closing with an unsaved rename ------------------------------------
+
+def closing(ctx):
+    program = ctx.program()
+    world = World(ctx.build.e2e_data, program.original)
+    steps, division = tree_steps_to_division(world, 1, 1)
+    program.start()
+    window = main_window(ctx, program)
+    before = program.files()
+    window.walk_tree(steps + [(2, False)])
+    rename_club(window, "Unsaved FC")  # committed to memory only
+    window.click_selected_node()
+    window.replace_text(window.NAME_EDIT, "Also Unsaved")  # still in the box
+    close(program, window)
+    untouched(before, program.files(), "closing without a save")
+    return "two renames, the window closed without a save: no data file was written"
+
+
+# --- 5. A refused data file -----------------------------------------------
+
+def refused(ctx):
+    program = ctx.program()
+    clubs = os.path.join(program.data, "Clubs.bin")
+    with open(clubs, "r+b") as f:
+        f.write((CLUB_CAPACITY + 1).to_bytes(4, "little", signed=True))
+    before = program.files()
+    program.start()
+
+    def message_found():
+        if not program.running():
+            raise Failure(f"the program ended without a message (exit {program.process.returncode})"
+                          f"{program.last_words()}")
+        titled = ctx.x.windows(pid=program.process.pid, name=f"^{TITLE}$")
+        for w in program.windows():
+            geometry = ctx.x.geometry(w)
+            if not geometry or geometry[2:] == windows.SPLASH_SIZE:
+                continue
+            if w in titled and geometry[2:] == windows.MAIN_SIZE:
+                raise Failure("the program went on to its main window with a refused Clubs.bin")
+            return w
+        return None
+    message = wait_until("no message showed for a Clubs.bin above capacity", message_found, 20)
+    time.sleep(0.5)
+    geometry = ctx.x.geometry(message)
+    window = windows.Window(ctx.x, message, geometry[2:], "message")
+    ctx.keep_picture(window, "refused-message.png")
+    window.focus()
+    ctx.x.key("Return")
+    code = program.wait_for_end("the program did not end after its message was answered")
+    if code < 0:
+        raise Failure(f"the program ended by signal {-code} after the message{program.last_words()}")
+    untouched(before, program.files(), "a refused start-up")
+    return f"a Clubs.bin of {CLUB_CAPACITY + 1} clubs: a message, the program ended " \
+           f"(exit status {code}), no data file was written"
+
+
+FLOWS = (("startup", startup), ("renaming", renaming), ("player", player),
+         ("closing", closing), ("refused", refused))
+
+# The screenshots each flow writes; a run removes them first, so that none
+# is left over from an earlier run.
+PICTURES = {"startup": ("splash.png", "main-window.png"),
+            "player": ("main-player-selected.png", "stats-editor.png", "face-editor.png"),
+            "refused": ("refused-message.png",)}
