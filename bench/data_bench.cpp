@@ -12,6 +12,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "ratio_reporter.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -154,52 +156,6 @@ BENCHMARK(ReadFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(LoadAll)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(WriteFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(SaveAll)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-// Shows the runs as usual and keeps each benchmark's times for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_None) {}
-
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        // With repetitions and only aggregates reported, the median stands
-        // for the runs.
-        for (const auto& run : runs) {
-            if (run.error_occurred)
-                continue;
-            if (run.run_type == Run::RT_Iteration)
-                Times[run.run_name.function_name].push_back(run.GetAdjustedRealTime());
-            else if (run.aggregate_name == "median")
-                Medians[run.run_name.function_name] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    void PrintRatio(const char* what, const std::string& measured, const std::string& floor, double aim)
-    {
-        double time = Time(measured), floorTime = Time(floor);
-        if (time <= 0 || floorTime <= 0)
-            return;
-        double ratio = time / floorTime;
-        std::printf("%-8s %6.2fx its floor (%.2f ms against %.2f ms; aim: within %.1fx)%s\n", what, ratio, time,
-                    floorTime, aim, ratio <= aim ? "" : "  ** above the aim");
-    }
-
-private:
-    // The median of a benchmark's runs, in milliseconds; 0 if it did not run.
-    double Time(const std::string& name)
-    {
-        if (auto it = Medians.find(name); it != Medians.end())
-            return it->second;
-        std::vector<double> v = Times[name];
-        if (v.empty())
-            return 0;
-        std::sort(v.begin(), v.end());
-        return v[v.size() / 2];
-    }
-    std::map<std::string, std::vector<double>> Times;
-    std::map<std::string, double> Medians;
-};
 
 }  // namespace
 

@@ -29,6 +29,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "ratio_reporter.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <map>
@@ -265,56 +267,6 @@ BENCHMARK(PlayerScanFloor)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(ClubFirstExpansion)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(DataLayerSave)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(SaveUnderProgressWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-// Shows the runs as usual and keeps each benchmark's median time.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_None) {}
-
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const auto& run : runs) {
-            if (!run.error_occurred && run.run_type == Run::RT_Iteration)
-                Times[run.run_name.function_name].push_back(run.GetAdjustedRealTime());
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    // Times are in each benchmark's own unit; the pairs share theirs. An aim
-    // of 0: none set.
-    void PrintRatio(const char* what, const std::string& measured, const std::string& floor, double aim = 0)
-    {
-        const double time = Median(measured), floorTime = Median(floor);
-        if (time <= 0 || floorTime <= 0)
-            return;
-        const double ratio = time / floorTime;
-        if (aim > 0)
-            std::printf("%-22s %7.2fx its floor (aim: within %.1fx)%s\n", what, ratio, aim,
-                        ratio <= aim ? "" : "  ** above the aim");
-        else
-            std::printf("%-22s %7.2fx its floor\n", what, ratio);
-    }
-
-    void PrintTime(const char* what, const std::string& measured, const char* unit, double aim)
-    {
-        const double time = Median(measured);
-        if (time <= 0)
-            return;
-        std::printf("%-22s %7.2f %s (aim: at most %.0f %s)%s\n", what, time, unit, aim, unit,
-                    time <= aim ? "" : "  ** above the aim");
-    }
-
-private:
-    double Median(const std::string& name)
-    {
-        std::vector<double> v = Times[name];
-        if (v.empty())
-            return 0;
-        std::sort(v.begin(), v.end());
-        return v[v.size() / 2];
-    }
-    std::map<std::string, std::vector<double>> Times;
-};
 
 }  // namespace
 

@@ -1,0 +1,69 @@
+#pragma once
+// Shows the runs as usual and keeps each benchmark's median time, so that a
+// benchmark can be printed beside its floor measured in the same run.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_None) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        // With repetitions and only aggregates reported, the median stands
+        // for the runs.
+        for (const auto& run : runs) {
+            if (run.error_occurred)
+                continue;
+            if (run.run_type == Run::RT_Iteration)
+                Times[run.run_name.function_name].push_back(run.GetAdjustedRealTime());
+            else if (run.aggregate_name == "median")
+                Medians[run.run_name.function_name] = run.GetAdjustedRealTime();
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    // Times are in each benchmark's own unit; a pair shares its unit. An aim
+    // of 0: none set.
+    void PrintRatio(const char* what, const std::string& measured, const std::string& floor, double aim = 0)
+    {
+        const double time = Median(measured), floorTime = Median(floor);
+        if (time <= 0 || floorTime <= 0)
+            return;
+        const double ratio = time / floorTime;
+        std::printf("%-22s %7.2fx its floor (%.3g against %.3g)", what, ratio, time, floorTime);
+        if (aim > 0)
+            std::printf(" (aim: within %.1fx)%s", aim, ratio <= aim ? "" : "  ** above the aim");
+        std::printf("\n");
+    }
+
+    void PrintTime(const char* what, const std::string& measured, const char* unit, double aim)
+    {
+        const double time = Median(measured);
+        if (time <= 0)
+            return;
+        std::printf("%-22s %7.2f %s (aim: at most %.0f %s)%s\n", what, time, unit, aim, unit,
+                    time <= aim ? "" : "  ** above the aim");
+    }
+
+private:
+    // The median of a benchmark's runs; 0 if it did not run.
+    double Median(const std::string& name)
+    {
+        if (auto it = Medians.find(name); it != Medians.end())
+            return it->second;
+        std::vector<double> v = Times[name];
+        if (v.empty())
+            return 0;
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    }
+    std::map<std::string, std::vector<double>> Times;
+    std::map<std::string, double> Medians;
+};
