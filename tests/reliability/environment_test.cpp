@@ -1,0 +1,208 @@
+// The save on a real system that says no: a read-only data file, a Data
+// folder the user may not write, a full and a read-only filesystem, and a
+// data file that is a symbolic link. What needs another user or a mount of
+// its own runs in a child process; where the machine allows neither, the
+// test says so and is skipped.
+#include "child_process.h"
+#include "sample_folder.h"
+
+#include "data/data_files.h"
+#include "data/shared_values.h"
+#include "data/tables.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace reliability;
+
+namespace {
+
+mode_t ModeOf(const std::string& path)
+{
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
+}
+
+void ExpectRanCleanly(const std::string& result)
+{
+    if (result.starts_with("SKIP: "))
+        GTEST_SKIP() << result.substr(6);
+    EXPECT_EQ(result, "");
+}
+
+// A save into a folder that takes nothing: every writable file is reported
+// with the system's reason, every file keeps its contents, nothing is left.
+void ExpectSaveRefused(Problems& problems, const SampleFolder& sample, int error)
+{
+    const auto failures = data::SaveDataFiles();
+    problems.Expect(failures.size() == SaveOrder().size(),
+                    std::to_string(failures.size()) + " files reported, not all seven");
+    for (const auto& failure : failures)
+        problems.Expect(failure.Errno == error && failure.Reason == std::strerror(error) && !failure.Replaced,
+                        failure.Path + " reported with " + failure.Call + ": " + failure.Reason);
+    for (const auto& [name, bytes] : sample.Old)
+        problems.Expect(ReadBytes(sample.Path + name) == bytes, name + " changed");
+    problems.Expect(ListFolder(sample.Path).size() == sample.Old.size(), "files were left in the Data folder");
+}
+
+// Once the folder takes files again, the next save writes every file anew.
+void ExpectSaveSucceeds(Problems& problems, const SampleFolder& sample)
+{
+    const auto failures = data::SaveDataFiles();
+    problems.Expect(failures.empty(), "the save after it failed");
+    for (const auto& [name, bytes] : sample.New)
+        problems.Expect(ReadBytes(sample.Path + name) == bytes, name + " is not new");
+}
+
+TEST(EnvironmentTest, ReadOnlyDataFileIsSavedAndMadeWritable)
+{
+    ScratchFolder scratch;
+    const SampleFolder sample = PrepareSampleFolder(scratch.Path());
+    for (const auto& [name, bytes] : sample.Old)
+        ASSERT_EQ(::chmod((sample.Path + name).c_str(), 0444), 0);
+    ExpectRanCleanly(RunInChild([&] {
+        if (auto why = DropRootFor(scratch.Path()); !why.empty())
+            return "SKIP: cannot become an unprivileged user: " + why;
+        Problems problems;
+        ExpectSaveSucceeds(problems, sample);
+        for (const auto& name : SaveOrder())
+            problems.Expect(ModeOf(sample.Path + name) == 0644, name + " is not writable by its owner now");
+        problems.Expect(ModeOf(sample.Path + data::CountryFileName) == 0444, "Country.bin was touched");
+        return problems.Text();
+    }));
+}
+
+TEST(EnvironmentTest, ReadOnlyDataFolderIsReportedAndNothingChanges)
+{
+    ScratchFolder scratch;
+    const SampleFolder sample = PrepareSampleFolder(scratch.Path() + "Data/");
+    ExpectRanCleanly(RunInChild([&] {
+        if (auto why = DropRootFor(scratch.Path()); !why.empty())
+            return "SKIP: cannot become an unprivileged user: " + why;
+        ::chmod(sample.Path.c_str(), 0555);
+        if (::access(sample.Path.c_str(), W_OK) == 0)
+            return std::string("SKIP: this user may write into a read-only folder");
+        Problems problems;
+        ExpectSaveRefused(problems, sample, EACCES);
+        ::chmod(sample.Path.c_str(), 0755);
+        ExpectSaveSucceeds(problems, sample);
+        return problems.Text();
+    }));
+}
+
+// A small filesystem of its own, in a mount namespace of the child's own.
+std::string InOwnFilesystem(const std::string& mountPoint, const std::function<std::string(const std::string&)>& part)
+{
+    return RunInChild([&] {
+        if (auto why = EnterOwnMountNamespace(); !why.empty())
+            return "SKIP: no mount namespace of our own: " + why;
+        if (::mount("tmpfs", mountPoint.c_str(), "tmpfs", 0, "size=1m,mode=0755") != 0)
+            return std::string("SKIP: cannot mount a small filesystem: ") + std::strerror(errno);
+        return part(mountPoint + "/Data/");
+    });
+}
+
+TEST(EnvironmentTest, FullFilesystemIsReportedAndNothingChanges)
+{
+    ScratchFolder scratch;
+    const std::string mountPoint = scratch.Path() + "disk";
+    ASSERT_TRUE(std::filesystem::create_directory(mountPoint));
+    ExpectRanCleanly(InOwnFilesystem(mountPoint, [&](const std::string& folder) {
+        const SampleFolder sample = PrepareSampleFolder(folder);
+        // Fill every block that is left, down to the last byte.
+        const std::string filler = mountPoint + "/filler";
+        {
+            FILE* f = std::fopen(filler.c_str(), "wb");
+            if (!f)
+                return std::string("cannot create the filler");
+            std::setvbuf(f, nullptr, _IONBF, 0);
+            const std::vector<char> block(4096, 'x');
+            while (std::fwrite(block.data(), 1, block.size(), f) == block.size()) {
+            }
+            while (std::fputc('x', f) != EOF) {
+            }
+            std::fclose(f);
+        }
+        Problems problems;
+        ExpectSaveRefused(problems, sample, ENOSPC);
+        std::filesystem::remove(filler);
+        ExpectSaveSucceeds(problems, sample);
+        return problems.Text();
+    }));
+}
+
+TEST(EnvironmentTest, ReadOnlyFilesystemIsReportedAndNothingChanges)
+{
+    ScratchFolder scratch;
+    const std::string mountPoint = scratch.Path() + "disk";
+    ASSERT_TRUE(std::filesystem::create_directory(mountPoint));
+    ExpectRanCleanly(InOwnFilesystem(mountPoint, [&](const std::string& folder) {
+        const SampleFolder sample = PrepareSampleFolder(folder);
+        if (::mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) != 0 ||
+            ::mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0)
+            return std::string("SKIP: cannot make the Data folder read-only: ") + std::strerror(errno);
+        Problems problems;
+        ExpectSaveRefused(problems, sample, EROFS);
+        if (::umount(folder.c_str()) != 0)
+            return std::string("cannot make the Data folder writable again: ") + std::strerror(errno);
+        ExpectSaveSucceeds(problems, sample);
+        return problems.Text();
+    }));
+}
+
+// The link stays as it was; the file it names is replaced, keeping its
+// permissions, and no temporary file is left beside either.
+TEST(EnvironmentTest, SymlinkedDataFileKeepsItsLink)
+{
+    ScratchFolder scratch;
+    const SampleFolder sample = PrepareSampleFolder(scratch.Path() + "Data/");
+    const std::string elsewhere = scratch.Path() + "Elsewhere/";
+    ASSERT_TRUE(std::filesystem::create_directory(elsewhere));
+    const std::map<std::string, std::string> links = {
+        {data::ClubFileName, std::string("../Elsewhere/") + data::ClubFileName},  // relative
+        {data::PlayerFileName, elsewhere + data::PlayerFileName},                 // absolute
+    };
+    for (const auto& [name, link] : links) {
+        std::filesystem::rename(sample.Path + name, elsewhere + name);
+        ASSERT_EQ(::chmod((elsewhere + name).c_str(), 0640), 0);
+        std::filesystem::create_symlink(link, sample.Path + name);
+    }
+
+    ASSERT_TRUE(data::SaveDataFiles().empty());
+    for (const auto& [name, link] : links) {
+        ASSERT_TRUE(std::filesystem::is_symlink(sample.Path + name)) << name << " is no longer a link";
+        EXPECT_EQ(std::filesystem::read_symlink(sample.Path + name).string(), link) << name;
+        EXPECT_EQ(ReadBytes(elsewhere + name), sample.New.at(name)) << name;
+        EXPECT_EQ(ModeOf(elsewhere + name), 0640u) << name;
+    }
+    for (const auto& name : SaveOrder())
+        EXPECT_EQ(ReadBytes(sample.Path + name), sample.New.at(name)) << name;
+    EXPECT_EQ(ListFolder(elsewhere), (std::vector<std::string>{data::ClubFileName, data::PlayerFileName}));
+    EXPECT_EQ(ListFolder(sample.Path).size(), sample.Old.size());
+}
+
+// A file that has gone since start-up is written anew from memory; one that
+// was missing at start-up is never created.
+TEST(EnvironmentTest, MissingFilesAtSaveAndAtStartUp)
+{
+    ScratchFolder scratch;
+    SampleFolder sample = PrepareSampleFolder(scratch.Path());
+    ASSERT_TRUE(std::filesystem::remove(sample.Path + data::CupFileName));
+    ASSERT_TRUE(data::SaveDataFiles().empty());
+    EXPECT_EQ(ReadBytes(sample.Path + data::CupFileName), sample.New.at(data::CupFileName));
+
+    ASSERT_TRUE(std::filesystem::remove(sample.Path + data::ShieldFileName));
+    data::ResetTables();
+    data::LoadDataFiles();
+    EXPECT_EQ(data::ShieldCount, 0);
+    EXPECT_TRUE(data::SaveDataFiles().empty());
+    EXPECT_FALSE(std::filesystem::exists(sample.Path + data::ShieldFileName));
+}
+
+}  // namespace
