@@ -13,6 +13,9 @@ std::vector<OpenFile*> Handles(1, nullptr);
 }
 
 namespace {
+// A small first read-ahead, so that opening a small file costs little; a
+// file that fills it gets the full size from the next fill on.
+constexpr size_t FirstReadAheadSize = 4 * 1024;
 constexpr size_t ReadAheadSize = 256 * 1024;
 constexpr size_t DirectReadSize = 16 * 1024;
 
@@ -43,9 +46,12 @@ bool Refill(OpenFile& file)
         return false;
     file.BufferStart += int64_t(file.End);
     file.Pos = file.End = 0;
-    if (file.Buffer.empty())
-        file.Buffer.resize(ReadAheadSize);
-    ssize_t n = sys::Read(file.Fd, file.Buffer.data(), file.Buffer.size());
+    if (file.BufferSize < ReadAheadSize) {
+        size_t size = file.BufferSize == 0 ? FirstReadAheadSize : ReadAheadSize;
+        file.Buffer = std::make_unique_for_overwrite<uint8_t[]>(size);
+        file.BufferSize = size;
+    }
+    ssize_t n = sys::Read(file.Fd, file.Buffer.get(), file.BufferSize);
     if (n < 0) {
         file.Error = errno;
         return false;
@@ -87,7 +93,7 @@ int32_t detail::LReadSlow(OpenFile& file, void* buffer, int32_t count)
                 break;
         }
         size_t take = std::min(wanted - done, file.End - file.Pos);
-        std::memcpy(out + done, file.Buffer.data() + file.Pos, take);
+        std::memcpy(out + done, file.Buffer.get() + file.Pos, take);
         file.Pos += take;
         done += take;
     }

@@ -7,6 +7,7 @@
 // field costs a copy from memory, not a system call. The fast path is inline.
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,8 @@ constexpr int32_t ReadAccess = 0;  // the only _lopen mode the program uses
 struct OpenFile {
     int Fd = -1;
     bool Writing = false;
-    std::vector<uint8_t> Buffer;  // read-ahead of the file's bytes
+    std::unique_ptr<uint8_t[]> Buffer;  // read-ahead of the file's bytes, not zeroed
+    size_t BufferSize = 0;
     size_t Pos = 0;               // next byte of Buffer to hand out
     size_t End = 0;               // bytes of Buffer that hold file data
     int64_t BufferStart = 0;      // file offset of Buffer[0]
@@ -42,7 +44,7 @@ inline int32_t LRead(int32_t handle, void* buffer, int32_t count)
     if (handle > 0 && size_t(handle) < detail::Handles.size() && count >= 0) {
         if (OpenFile* file = detail::Handles[size_t(handle)]; file && !file->Writing) {
             if (file->End - file->Pos >= size_t(count)) {
-                std::memcpy(buffer, file->Buffer.data() + file->Pos, size_t(count));
+                std::memcpy(buffer, file->Buffer.get() + file->Pos, size_t(count));
                 file->Pos += size_t(count);
                 return count;
             }
@@ -60,7 +62,7 @@ inline int64_t LBuffered(int32_t handle, const uint8_t** bytes)
 {
     if (handle > 0 && size_t(handle) < detail::Handles.size()) {
         if (OpenFile* file = detail::Handles[size_t(handle)]; file && !file->Writing) {
-            *bytes = file->Buffer.data() + file->Pos;
+            *bytes = file->Buffer.get() + file->Pos;
             return int64_t(file->End - file->Pos);
         }
     }
