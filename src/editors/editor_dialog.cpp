@@ -96,4 +96,13 @@ bool EditorDialog::focusNextPrevChild(bool next)
     return false;
 }
 
+QComboBox* EditorDialog::NewList(QWidget* parent, const char* name, QRect geometry)
+{
+    auto* list = new QComboBox(parent);
+    list->setObjectName(QLatin1String(name));
+    list->setEditable(false);
+    list->setGeometry(geometry);
+    return list;
+}
+
 }  // namespace editors

@@ -4,7 +4,9 @@
 // fixed single border, which the user cannot move or resize; it is centred
 // on its owner when shown. Controls go on Client(), whose size is the
 // client area, so their positions are client pixels.
+#include <QComboBox>
 #include <QDialog>
+#include <QRect>
 #include <QFont>
 #include <QSize>
 
@@ -21,6 +23,9 @@ public:
     // metrics. The standard dialog font is its 8.25-point regular.
     static QFont SansSerif(double points, bool bold);
     static QFont DialogFont() { return SansSerif(8.25, false); }
+
+    // A drop-down list the user picks from and cannot type into.
+    static QComboBox* NewList(QWidget* parent, const char* name, QRect geometry);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -45,15 +45,6 @@ QRadioButton* NewOption(QWidget* parent, const QString& name, QRect geometry, co
     return option;
 }
 
-QComboBox* NewList(QWidget* parent, const char* name, QRect geometry)
-{
-    auto* list = new QComboBox(parent);
-    list->setObjectName(QLatin1String(name));
-    list->setEditable(false);
-    list->setGeometry(geometry);
-    return list;
-}
-
 QGroupBox* NewFrame(QWidget* parent, const char* name, QRect geometry, const char* caption)
 {
     auto* frame = new QGroupBox(QString::fromUtf8(caption), parent);

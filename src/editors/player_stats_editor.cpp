@@ -20,15 +20,6 @@ constexpr int FirstAge = 16;
 constexpr int FirstHandling = 10;
 constexpr int LastNumber = 99;
 
-QComboBox* NewList(QWidget* parent, const char* name, QRect geometry)
-{
-    auto* list = new QComboBox(parent);
-    list->setObjectName(QLatin1String(name));
-    list->setEditable(false);
-    list->setGeometry(geometry);
-    return list;
-}
-
 void NewLabel(QWidget* parent, const char* name, QRect geometry, const char* caption)
 {
     auto* label = new QLabel(QString::fromUtf8(caption), parent);
