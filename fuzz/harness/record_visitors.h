@@ -11,6 +11,7 @@
 // CountFieldFinder walks a record as it lies in its file and notes where
 // each count and each text length is, with the range its reader allows.
 #include "data/counted_string.h"
+#include "data/field_path.h"
 
 #include <algorithm>
 #include <array>
@@ -21,29 +22,7 @@
 
 namespace reliability {
 
-// Builds "Entries(3).Text1" as the data layer's reader names a field.
-class FieldPath {
-public:
-    struct ElementScope {
-        FieldPath* Owner;
-        ~ElementScope() { Owner->Parts.pop_back(); }
-    };
-    ElementScope Element(const char* list, int32_t index)
-    {
-        Parts.push_back(std::string(list) + "(" + std::to_string(index) + ").");
-        return ElementScope{this};
-    }
-    std::string Name(const char* field) const
-    {
-        std::string name;
-        for (const auto& part : Parts)
-            name += part;
-        return name + field;
-    }
-
-private:
-    std::vector<std::string> Parts;
-};
+using data::FieldPath;
 
 class RecordDump : public FieldPath {
 public:
@@ -84,7 +63,7 @@ private:
     void Mark(const char* f)
     {
         if (Index)
-            Index->emplace_back(Dumped.size(), Name(f));
+            Index->emplace_back(Dumped.size(), FieldName(f));
     }
     void Put(const char* f, uint32_t v, int width)
     {
@@ -116,13 +95,13 @@ public:
     void Fixed(const char*, std::string&, int32_t width) { Offset += width + 1; }
     void Text(const char* f, data::CountedString& v)
     {
-        Out.push_back({Offset, 4, 1, MaxTextLength, Record, Name(f)});
+        Out.push_back({Offset, 4, 1, MaxTextLength, Record, FieldName(f)});
         Offset += 4 + int64_t(v.Text.size());
     }
     template <class T>
     void Count(const char* f, T&, int64_t min, int64_t max)
     {
-        Out.push_back({Offset, int(sizeof(T)), min, max, Record, Name(f)});
+        Out.push_back({Offset, int(sizeof(T)), min, max, Record, FieldName(f)});
         Offset += int64_t(sizeof(T));
     }
 

@@ -4,6 +4,7 @@
 // one writes into SaveBuffer, one counts the bytes a record takes in its
 // file. Reader and writer thus cannot drift apart.
 #include "data/data_file_error.h"
+#include "data/field_path.h"
 #include "data/file_access.h"
 
 #include <array>
@@ -18,38 +19,16 @@ namespace data {
 
 // Where the reader is, for the messages of a refused file: the file, the
 // record and the path of list elements down to the field.
-class ReadPosition {
+class ReadPosition : public FieldPath {
 public:
     explicit ReadPosition(std::string file) : File(std::move(file)) {}
 
     std::string File;
 
-    struct ElementScope {
-        ReadPosition* Owner;
-        ~ElementScope() { Owner->Path.pop_back(); }
-    };
-    ElementScope Element(const char* list, int32_t index)
-    {
-        Path.emplace_back(list, index);
-        return ElementScope{this};
-    }
-
-    // e.g. "Entries(3).Text1"
-    std::string FieldName(const char* field) const
-    {
-        std::string name;
-        for (const auto& [list, index] : Path)
-            name += std::string(list) + "(" + std::to_string(index) + ").";
-        return name + field;
-    }
-
     [[noreturn]] void Refuse(const char* field, int64_t value, int64_t min, int64_t max, int64_t offset) const
     {
         throw OutOfRange(File, CurrentRecord, FieldName(field), value, min, max, offset);
     }
-
-private:
-    std::vector<std::pair<const char*, int32_t>> Path;
 };
 
 // The text lengths the unbuffered readers accept.

@@ -4,6 +4,7 @@
 // value, one sets a field named on the command line. A name that repeats
 // within a record (the bytes of a block, the longs of a tail) is numbered
 // from its second occurrence on: "Block1", "Block1#2", ...
+#include "data/field_path.h"
 #include "data/counted_string.h"
 
 #include <cstdint>
@@ -52,31 +53,17 @@ struct Field {
     bool IsText = false;
 };
 
-class NamedVisitor {
-public:
-    struct ElementScope {
-        NamedVisitor* Owner;
-        ~ElementScope() { Owner->Path.pop_back(); }
-    };
-    ElementScope Element(const char* list, int32_t index)
-    {
-        Path.push_back(std::string(list) + "(" + std::to_string(index) + ").");
-        return ElementScope{this};
-    }
-
+// Names each field as the data layer does, numbering repeats ("Block1#2").
+class NamedVisitor : public data::FieldPath {
 protected:
     std::string NameOf(const char* field)
     {
-        std::string name;
-        for (const auto& part : Path)
-            name += part;
-        name += field;
+        std::string name = FieldName(field);
         int seen = ++Seen[name];
         return seen == 1 ? name : name + "#" + std::to_string(seen);
     }
 
 private:
-    std::vector<std::string> Path;
     std::map<std::string, int> Seen;
 };
 
