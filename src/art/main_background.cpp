@@ -1,5 +1,7 @@
 #include "art/main_background.h"
 
+#include "art/mown_grass.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 
@@ -19,12 +21,8 @@ constexpr int TreeLeft = 474 - Left;
 // barely there so the white text on it stays crisp.
 void DrawGrass(QPainter& painter)
 {
-    QLinearGradient fall(0, 0, 0, MainBackgroundHeight);
-    fall.setColorAt(0.0, QColor(22, 58, 40));
-    fall.setColorAt(1.0, QColor(8, 26, 17));
-    painter.fillRect(0, 0, MainBackgroundWidth, MainBackgroundHeight, fall);
-    for (int x = 0; x < MainBackgroundWidth; x += 96)
-        painter.fillRect(x, 0, 48, MainBackgroundHeight, QColor(255, 255, 255, 5));
+    DrawMownGrass(painter, QRect(0, 0, MainBackgroundWidth, MainBackgroundHeight), QColor(22, 58, 40),
+                  QColor(8, 26, 17), 96, 5);
 }
 
 // A quarter of the centre circle in the faintest chalk, in the corner by the

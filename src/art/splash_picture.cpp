@@ -2,6 +2,7 @@
 
 #include "art/fonts.h"
 #include "art/football.h"
+#include "art/mown_grass.h"
 
 #include <QFontMetrics>
 #include <QLinearGradient>
@@ -32,12 +33,7 @@ void DrawPanel(QPainter& painter)
 // Dark green heading, mown in stripes, with the lettering and a ball.
 void DrawHeading(QPainter& painter)
 {
-    QLinearGradient green(0, 0, 0, BandHeight);
-    green.setColorAt(0.0, QColor(40, 92, 58));
-    green.setColorAt(1.0, QColor(16, 52, 30));
-    painter.fillRect(0, 0, SplashWidth, BandHeight, green);
-    for (int x = 0; x < SplashWidth; x += 50)
-        painter.fillRect(x, 0, 25, BandHeight, QColor(255, 255, 255, 10));
+    DrawMownGrass(painter, QRect(0, 0, SplashWidth, BandHeight), QColor(40, 92, 58), QColor(16, 52, 30), 50, 10);
     painter.fillRect(0, BandHeight, SplashWidth, 2, Rule);
     painter.fillRect(0, BandHeight + 2, SplashWidth, 1, QColor(18, 48, 28));
 
