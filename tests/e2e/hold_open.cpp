@@ -33,10 +33,11 @@ mode_t ModeOf(int flags, va_list arguments)
     return (flags & (O_CREAT | O_TMPFILE)) ? mode_t(va_arg(arguments, int)) : 0;
 }
 
-template <class Open>
-Open Next(const char* name)
+int OpenNext(const char* name, const char* path, int flags, mode_t mode)
 {
-    return reinterpret_cast<Open>(::dlsym(RTLD_NEXT, name));
+    HoldFor(path);
+    using Open = int (*)(const char*, int, ...);
+    return reinterpret_cast<Open>(::dlsym(RTLD_NEXT, name))(path, flags, mode);
 }
 
 }  // namespace
@@ -49,9 +50,7 @@ int open(const char* path, int flags, ...)
     va_start(arguments, flags);
     const mode_t mode = ModeOf(flags, arguments);
     va_end(arguments);
-    HoldFor(path);
-    static auto next = Next<int (*)(const char*, int, ...)>("open");
-    return next(path, flags, mode);
+    return OpenNext("open", path, flags, mode);
 }
 
 int open64(const char* path, int flags, ...)
@@ -60,9 +59,7 @@ int open64(const char* path, int flags, ...)
     va_start(arguments, flags);
     const mode_t mode = ModeOf(flags, arguments);
     va_end(arguments);
-    HoldFor(path);
-    static auto next = Next<int (*)(const char*, int, ...)>("open64");
-    return next(path, flags, mode);
+    return OpenNext("open64", path, flags, mode);
 }
 
 }  // extern "C"

@@ -209,6 +209,35 @@ TEST(EnvironmentTest, MissingFilesAtSaveAndAtStartUp)
     EXPECT_FALSE(std::filesystem::exists(sample.Path + data::ShieldFileName));
 }
 
+// What an interrupted save left (the old fixed name and our own pattern) is
+// removed by a save only while this program holds the Data folder's lock:
+// without it, another editor could be writing those files. A folder of such
+// a name is no temporary file: it stays, and is in no save's way.
+TEST(EnvironmentTest, LeftoverTemporariesAreRemovedOnlyUnderTheLock)
+{
+    ScratchFolder scratch;
+    const SampleFolder sample = PrepareSampleFolder(scratch.Path());
+    const std::vector<std::string> leftovers = {std::string(data::PlayerFileName) + ".saving",
+                                                std::string(data::ClubFileName) + ".saving.k3j4h5g6"};
+    for (const auto& name : leftovers)
+        WriteBytes(sample.Path + name, {1, 2, 3});
+    const std::string folder = sample.Path + data::CupFileName + ".saving";
+    ASSERT_TRUE(std::filesystem::create_directories(folder + "/inside"));
+
+    ASSERT_TRUE(data::SaveDataFiles().empty());
+    for (const auto& name : leftovers)
+        EXPECT_TRUE(ReadBytes(sample.Path + name)) << name << " removed without the lock";
+
+    ASSERT_EQ(data::DataFolderLock().Take(sample.Path), platform::files::FolderLock::State::Locked);
+    ASSERT_TRUE(data::SaveDataFiles().empty());
+    data::DataFolderLock().Release();
+    for (const auto& name : leftovers)
+        EXPECT_FALSE(ReadBytes(sample.Path + name)) << name << " left under the lock";
+    EXPECT_TRUE(std::filesystem::is_directory(folder + "/inside"));
+    for (const auto& name : SaveOrder())
+        EXPECT_EQ(ReadBytes(sample.Path + name), sample.New.at(name)) << name;
+}
+
 // The files that are not regular files, made in place of a data file. Make
 // returns "" or "SKIP: <why>" where the machine does not allow the file.
 struct SpecialFile {

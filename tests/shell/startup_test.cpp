@@ -84,6 +84,18 @@ TEST(StartUp, PlayersReaderAndTreeAddTheirOwnSteps)
     }
 }
 
+// Runs start-up, which must refuse to go on: false, no main window, and a
+// message that says no file was changed; returns the message.
+QString RefusedStartUpMessage()
+{
+    bool started = true;
+    const QString message = MessageDuring([&] { started = shell::Main(); });
+    EXPECT_FALSE(started);
+    EXPECT_EQ(shell::MainWindow(), nullptr);
+    EXPECT_TRUE(message.contains("No file was changed")) << message.toStdString();
+    return message;
+}
+
 TEST(StartUp, RefusedDataFileIsNamedAndNothingIsWritten)
 {
     ProgramFolder folder;
@@ -101,13 +113,9 @@ TEST(StartUp, RefusedDataFileIsNamedAndNothingIsWritten)
     const QStringList before = QDir(folder.Path() + "/Data").entryList(QDir::Files);
     const auto divisions = folder.Bytes("Division.bin");
 
-    bool started = true;
-    const QString message = MessageDuring([&] { started = shell::Main(); });
-    EXPECT_FALSE(started);
+    const QString message = RefusedStartUpMessage();
     EXPECT_TRUE(message.contains("\"Clubs.bin\", record count")) << message.toStdString();
     EXPECT_TRUE(message.contains("10001")) << message.toStdString();
-    EXPECT_TRUE(message.contains("No file was changed")) << message.toStdString();
-    EXPECT_EQ(shell::MainWindow(), nullptr);
     EXPECT_FALSE(shell::SplashWindow()->isVisible());
     EXPECT_EQ(QDir(folder.Path() + "/Data").entryList(QDir::Files), before);
     EXPECT_EQ(folder.Bytes("Division.bin"), divisions);
@@ -126,12 +134,8 @@ TEST(StartUp, SecondEditorOnTheSameDataFolderIsRefused)
     const QStringList before = QDir(folder.Path() + "/Data").entryList(QDir::Files);
     const auto countries = folder.Bytes("Country.bin");
 
-    bool started = true;
-    const QString message = MessageDuring([&] { started = shell::Main(); });
-    EXPECT_FALSE(started);
+    const QString message = RefusedStartUpMessage();
     EXPECT_TRUE(message.contains("already open in another Data Editor")) << message.toStdString();
-    EXPECT_TRUE(message.contains("No file was changed")) << message.toStdString();
-    EXPECT_EQ(shell::MainWindow(), nullptr);
     EXPECT_EQ(data::CountryCount, 0) << "nothing was read";
     EXPECT_EQ(QDir(folder.Path() + "/Data").entryList(QDir::Files), before);
     EXPECT_EQ(folder.Bytes("Country.bin"), countries);
@@ -151,14 +155,10 @@ TEST(StartUp, DataFileThatIsNotARegularFileIsRefused)
     ASSERT_EQ(unlink(folder.DataFile("Players.bin").c_str()), 0);
     ASSERT_EQ(mkfifo(folder.DataFile("Players.bin").c_str(), 0644), 0);
 
-    bool started = true;
-    const QString message = MessageDuring([&] { started = shell::Main(); });
-    EXPECT_FALSE(started);
+    const QString message = RefusedStartUpMessage();
     EXPECT_TRUE(message.contains("\"Players.bin\": the file could not be opened (it is a named pipe, not a regular "
                                  "file)."))
         << message.toStdString();
-    EXPECT_TRUE(message.contains("No file was changed")) << message.toStdString();
-    EXPECT_EQ(shell::MainWindow(), nullptr);
 }
 
 // Without a Data folder there is nothing to lock and nothing to save: the
