@@ -59,4 +59,10 @@ DataFileError ReadFailed(const std::string& file, int32_t record, const std::str
     return DataFileError(DataFileError::Kind::ReadFailed, file, record, field, 0, 0, 0, offset, std::move(message));
 }
 
+DataFileError CannotOpen(const std::string& file, const std::string& reason)
+{
+    std::string message = "\"" + file + "\": the file could not be opened (" + reason + ").";
+    return DataFileError(DataFileError::Kind::CannotOpen, file, 0, "", 0, 0, 0, 0, std::move(message));
+}
+
 }  // namespace data

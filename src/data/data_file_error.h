@@ -1,7 +1,7 @@
 #pragma once
 // A data file that the editor refuses to load: a value beyond the limits of
-// its format, a players file that ends too early, or a read the system
-// failed. The message names the file, the record, the field, the value, the
+// its format, a players file that ends too early, a read the system failed,
+// or a file that is there but cannot be opened or is not a regular file. The message names the file, the record, the field, the value, the
 // allowed range and the byte offset, so that the user can find it.
 #include <cstdint>
 #include <stdexcept>
@@ -10,7 +10,7 @@
 namespace data {
 
 struct DataFileError : std::runtime_error {
-    enum class Kind { OutOfRange, EndOfFile, ReadFailed };
+    enum class Kind { OutOfRange, EndOfFile, ReadFailed, CannotOpen };
 
     Kind What;
     std::string File;    // e.g. "Clubs.bin"
@@ -29,5 +29,6 @@ DataFileError OutOfRange(const std::string& file, int32_t record, const std::str
 DataFileError EndOfFile(const std::string& file, int32_t record, const std::string& field, int64_t offset);
 DataFileError ReadFailed(const std::string& file, int32_t record, const std::string& field, int64_t offset,
                          const std::string& reason);
+DataFileError CannotOpen(const std::string& file, const std::string& reason);
 
 }  // namespace data

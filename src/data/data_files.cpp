@@ -23,6 +23,12 @@ void SaveShields(SaveBatch& batch) { SaveTable(batch, ShieldFileName, Shields, S
 void SavePlayoffs(SaveBatch& batch) { SaveTable(batch, PlayoffFileName, Playoffs, PlayoffCount); }
 void SaveClubs(SaveBatch& batch) { SaveTable(batch, ClubFileName, Clubs, ClubCount); }
 
+platform::files::FolderLock& DataFolderLock()
+{
+    static platform::files::FolderLock lock;
+    return lock;
+}
+
 void LoadDataFiles()
 {
     LoadCountries();

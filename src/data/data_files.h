@@ -2,12 +2,13 @@
 // The readers and writers of the eight data files, and the load and save
 // sequences that start-up and the Save button run.
 //
-// A reader refuses a file beyond the limits of its format with a
-// DataFileError (the table is left empty); a file that is missing or cannot
-// be opened loads as an empty table. A writer adds the file's new contents to
+// A reader refuses a file beyond the limits of its format, and a file that is
+// there but cannot be opened or is not a regular file, with a DataFileError
+// (the table is left empty); a file that is missing loads as an empty table. A writer adds the file's new contents to
 // a SaveBatch; a file that was not read at start-up is never created.
 #include "data/data_file_error.h"
 #include "data/save_batch.h"
+#include "platform/files/folder_lock.h"
 
 #include <string>
 #include <vector>
@@ -43,6 +44,12 @@ void SavePlayers(SaveBatch& batch);
 // Whether start-up read the file (it opened); a save writes only those.
 bool WasLoaded(const std::string& fileName);
 void SetLoaded(const std::string& fileName, bool loaded);
+
+// The lock on the Data folder that makes this program its one editor.
+// Start-up takes it on DataPath before the first file is read and holds it to
+// the end; while it is held, a save first removes the temporary files that
+// an interrupted save left in the folder.
+platform::files::FolderLock& DataFolderLock();
 
 // Start-up's four load groups, with a progress step of LoadProgressStep after
 // each: countries and divisions; federation cups, cups and shields; play-offs

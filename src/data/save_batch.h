@@ -21,7 +21,9 @@ struct SaveBatch {
 };
 
 // Replaces each file of the batch in DataPath, in the batch's order; returns
-// the files that were not saved, with the call and the system's reason.
+// the files that were not saved, with the call, the path it was made on and
+// the system's reason. While the Data folder's lock is held, the temporary
+// files that an interrupted save of these files left are removed first.
 std::vector<FileFailure> WriteSaveBatch(const SaveBatch& batch);
 
 }  // namespace data

@@ -21,6 +21,16 @@ void SetLoaded(const std::string& fileName, bool loaded)
     Loaded[fileName] = loaded;
 }
 
+void OpenForLoad(const char* fileName)
+{
+    platform::files::OpenFailure failure;
+    FileHandle = platform::files::LOpen(DataPath + fileName, platform::files::ReadAccess, &failure);
+    const bool opened = FileHandle != platform::files::InvalidHandle;
+    SetLoaded(fileName, opened);
+    if (!opened && !failure.Missing())
+        throw CannotOpen(fileName, failure.Reason());
+}
+
 void CheckReadSucceeded(const char* fileName, int32_t record, int64_t offset)
 {
     if (int error = platform::files::LReadError(FileHandle))

@@ -13,13 +13,15 @@
 
 namespace data {
 
-// Closes FileHandle however the load ends, and notes whether the file opened.
+// Opens the file in DataPath into FileHandle and notes whether it opened. A
+// missing file (no such file, or a link to nothing) is an empty table; a file
+// that is there but cannot be opened, or is not a regular file, is refused
+// with a DataFileError.
+void OpenForLoad(const char* fileName);
+
+// Closes FileHandle however the load ends.
 struct OpenDataFile {
-    explicit OpenDataFile(const char* fileName)
-    {
-        FileHandle = platform::files::LOpen(DataPath + fileName);
-        SetLoaded(fileName, FileHandle != platform::files::InvalidHandle);
-    }
+    explicit OpenDataFile(const char* fileName) { OpenForLoad(fileName); }
     ~OpenDataFile()
     {
         platform::files::LClose(FileHandle);

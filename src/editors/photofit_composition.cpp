@@ -23,7 +23,7 @@ void DrawLayer(const ImageCollection* collection, int image, QImage& surface, in
 }  // namespace
 
 void ComposePhotofit(QImage& surface, const PhotofitFace& face, const FaceCollections& collections,
-                     const HairTables& tables, const QString& graphicsPath, ImageCollection& tmpImage,
+                     const HairTables& tables, const std::string& graphicsPath, ImageCollection& tmpImage,
                      PhotofitFiles& files)
 {
     const std::span<const HairRow> hairTable = RaceHairTable(tables, face.Race);
@@ -41,11 +41,10 @@ void ComposePhotofit(QImage& surface, const PhotofitFace& face, const FaceCollec
     if (!folders || !style)
         return;
 
-    // Both paths first, then the beard before the top hair.
-    files.BeardFile = graphicsPath + QLatin1String(folders->Beards) + QString::number(face.Beard) +
-                      QLatin1String(".bmp");
-    files.HairFile = graphicsPath + QLatin1String(folders->Hair) + QString::number((*style)[0]) +
-                     QLatin1String(".bmp");
+    // Both paths first, then the beard before the top hair. The paths are
+    // bytes from end to end: the Graphics folder as the system names it.
+    files.BeardFile = graphicsPath + folders->Beards + std::to_string(face.Beard) + ".bmp";
+    files.HairFile = graphicsPath + folders->Hair + std::to_string((*style)[0]) + ".bmp";
     tmpImage.Add(1, QStringLiteral("beard"), platform::LoadPicture(files.BeardFile));
     tmpImage.Add(2, QStringLiteral("tophair"), platform::LoadPicture(files.HairFile));
     tmpImage.Draw(1, surface, 11, 0, DrawMode::Keyed);

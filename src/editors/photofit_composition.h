@@ -22,6 +22,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <string>
 
 namespace editors {
 
@@ -40,13 +41,13 @@ struct PhotofitFace {
 // Where a composition puts its beard and top-hair paths: it builds both for a
 // pair with folders and leaves them as they were for any other pair.
 struct PhotofitFiles {
-    QString BeardFile;
-    QString HairFile;
+    std::string BeardFile;  // bytes, as the system names the file
+    std::string HairFile;
 };
 
-// graphicsPath is the Graphics folder, ending in '/'.
+// graphicsPath is the Graphics folder, ending in '/', as bytes.
 void ComposePhotofit(QImage& surface, const PhotofitFace& face, const FaceCollections& collections,
-                     const HairTables& tables, const QString& graphicsPath, platform::ImageCollection& tmpImage,
+                     const HairTables& tables, const std::string& graphicsPath, platform::ImageCollection& tmpImage,
                      PhotofitFiles& files);
 
 }  // namespace editors

@@ -192,7 +192,7 @@ void frmPlayerFaceEditor::DrawFace()
     UpdateControls();
     const PhotofitFace face{FaceRace, FaceHairColour, FaceHairStyle, FaceEyes,      FaceChin,
                             FaceMouth, FaceNose,      FaceBeard,     FaceBackground};
-    ComposePhotofit(Photo->Surface(), face, Collections, Hair, QFile::decodeName(data::GraphicsPath.c_str()),
+    ComposePhotofit(Photo->Surface(), face, Collections, Hair, data::GraphicsPath,
                     tmpImage, Files);
     ++Compositions;
     Photo->RepaintNow();

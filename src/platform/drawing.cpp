@@ -1,8 +1,9 @@
 #include "platform/drawing.h"
 
 #include "platform/persistent_surface.h"
+#include "platform/picture_file.h"
 
-#include <QImageReader>
+#include <QFile>
 #include <QPainter>
 
 #include <algorithm>
@@ -38,14 +39,17 @@ void DeleteMemoryContext(MemoryContext* context)
     delete context;
 }
 
-Bitmap* LoadBitmapFile(const QString& path)
+Bitmap* LoadBitmapFile(const std::string& path)
 {
-    QImageReader reader(path, "bmp");
-    reader.setDecideFormatFromContent(false);
-    QImage image = reader.read();
+    QImage image = ReadPictureFile(path, "BMP");
     if (image.isNull())
         return nullptr;
     return new Bitmap{image.convertToFormat(QImage::Format_RGB32)};
+}
+
+Bitmap* LoadBitmapFile(const QString& path)
+{
+    return LoadBitmapFile(QFile::encodeName(path).toStdString());
 }
 
 void DeleteBitmap(Bitmap* bitmap)

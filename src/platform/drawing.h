@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <string>
 
 namespace platform {
 
@@ -45,8 +46,10 @@ void DeleteRegion(Region* region);
 MemoryContext* CreateMemoryContext();
 void DeleteMemoryContext(MemoryContext* context);
 
-// A Windows bitmap file (.bmp) at its own size; null when the file is missing
-// or is not a readable bitmap.
+// A Windows bitmap file (.bmp) at its own size; null when the file is missing,
+// is not a regular file or is not a readable bitmap. The path is bytes, as the
+// system names the file; the second form takes a name in Unicode.
+Bitmap* LoadBitmapFile(const std::string& path);
 Bitmap* LoadBitmapFile(const QString& path);
 void DeleteBitmap(Bitmap* bitmap);
 

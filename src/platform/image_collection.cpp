@@ -1,12 +1,14 @@
 #include "platform/image_collection.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QImageReader>
+#include "platform/files/system_calls.h"
+#include "platform/picture_file.h"
+
+#include <QFile>
 #include <QPainter>
-#include <QStringList>
 
 #include <algorithm>
+#include <cctype>
+#include <sys/stat.h>
 
 namespace platform {
 
@@ -104,45 +106,75 @@ void ImageCollection::Draw(int index, QImage& surface, int x, int y, DrawMode mo
     }
 }
 
-QString FindIgnoringCase(const QString& path)
+namespace {
+
+bool Exists(const std::string& path)
 {
-    if (QFileInfo::exists(path))
+    struct stat info {};
+    return files::sys::Stat(path.c_str(), &info) == 0;
+}
+
+bool SameIgnoringCase(const std::string& a, const std::string& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+}  // namespace
+
+std::string FindIgnoringCase(const std::string& path)
+{
+    if (Exists(path))
         return path;
 
     // Walk the path one name at a time, taking each name as it is where it
     // exists and otherwise the first entry of its folder that differs only
-    // in case.
-    const QStringList names = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    QString found = path.startsWith(QLatin1Char('/')) ? QStringLiteral("/") : QString();
-    for (const QString& name : names) {
-        const QString exact = found + name;
-        if (QFileInfo::exists(exact)) {
+    // in (ASCII) case.
+    std::vector<std::string> names;
+    for (size_t at = 0; at <= path.size();) {
+        const size_t slash = std::min(path.find('/', at), path.size());
+        if (slash > at)
+            names.push_back(path.substr(at, slash - at));
+        at = slash + 1;
+    }
+    std::string found = path.starts_with('/') ? "/" : "";
+    for (size_t i = 0; i < names.size(); ++i) {
+        const std::string exact = found + names[i];
+        if (Exists(exact)) {
             found = exact;
         } else {
-            const QDir folder(found.isEmpty() ? QStringLiteral(".") : found);
-            const QStringList entries =
-                folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-            const auto match = std::find_if(entries.begin(), entries.end(), [&](const QString& entry) {
-                return entry.compare(name, Qt::CaseInsensitive) == 0;
-            });
+            std::vector<std::string> entries;
+            files::sys::ListFolder(found.empty() ? "." : found.c_str(), entries);
+            std::sort(entries.begin(), entries.end());
+            const auto match = std::find_if(entries.begin(), entries.end(),
+                                            [&](const std::string& entry) { return SameIgnoringCase(entry, names[i]); });
             if (match == entries.end())
                 return {};
             found += *match;
         }
-        if (&name != &names.back())
-            found += QLatin1Char('/');
+        if (i + 1 < names.size())
+            found += '/';
     }
     return found;
 }
 
+QString FindIgnoringCase(const QString& path)
+{
+    return QFile::decodeName(QByteArray::fromStdString(FindIgnoringCase(QFile::encodeName(path).toStdString())));
+}
+
+QImage LoadPicture(const std::string& path)
+{
+    const std::string found = FindIgnoringCase(path);
+    if (found.empty())
+        return {};
+    return ReadPictureFile(found);
+}
+
 QImage LoadPicture(const QString& path)
 {
-    const QString found = FindIgnoringCase(path);
-    if (found.isEmpty() || !QFileInfo(found).isFile())
-        return {};
-    QImageReader reader(found);
-    reader.setDecideFormatFromContent(true);
-    return reader.read();
+    return LoadPicture(QFile::encodeName(path).toStdString());
 }
 
 }  // namespace platform

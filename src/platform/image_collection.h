@@ -9,6 +9,7 @@
 #include <QRgb>
 #include <QSize>
 #include <QString>
+#include <string>
 #include <vector>
 
 namespace platform {
@@ -54,13 +55,17 @@ private:
 };
 
 // The picture of the bitmap file at path, or a null image when the file is
-// missing or cannot be read. The folders and the file name are matched
-// regardless of case (see FindIgnoringCase).
+// missing, is not a regular file or cannot be read. The folders and the file
+// name are matched regardless of case (see FindIgnoringCase). The path is
+// bytes, as the system names the file; the second form takes a name in
+// Unicode.
+QImage LoadPicture(const std::string& path);
 QImage LoadPicture(const QString& path);
 
 // path itself when it exists; otherwise the existing path whose folders and
-// file name equal path's regardless of case (where several do, the first in
-// sorted order); an empty text when there is none.
+// file name equal path's regardless of (ASCII) case (where several do, the
+// first in byte order); empty when there is none.
+std::string FindIgnoringCase(const std::string& path);
 QString FindIgnoringCase(const QString& path);
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/image_control.h"
 
-#include <QImageReader>
+#include "platform/picture_file.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -12,10 +13,9 @@ ImageControl::ImageControl(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_NoMousePropagation);
 }
 
-bool ImageControl::LoadPicture(const QString& path)
+bool ImageControl::LoadPicture(const std::string& path)
 {
-    QImageReader reader(path);
-    QImage picture = reader.read();
+    QImage picture = ReadPictureFile(path);
     if (picture.isNull())
         return false;
     SetPicture(picture);

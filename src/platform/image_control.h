@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <string>
 
 namespace platform {
 
@@ -16,9 +17,10 @@ class ImageControl : public QWidget {
 public:
     explicit ImageControl(QWidget* parent = nullptr);
 
-    // Loads the picture file and takes its size; false (the control as it
-    // was) when the file is missing or not a readable picture.
-    bool LoadPicture(const QString& path);
+    // Loads the picture file (path in bytes, as the system names it) and
+    // takes its size; false (the control as it was) when the file is
+    // missing, is not a regular file or is not a readable picture.
+    bool LoadPicture(const std::string& path);
     void SetPicture(const QImage& picture);
     // No picture: the control's area is filled with one colour.
     void SetPlainColour(const QColor& colour);

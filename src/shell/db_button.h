@@ -10,9 +10,8 @@
 // when it is destroyed, and nothing is called after Delete.
 #include "platform/drawing.h"
 
-#include <QString>
-
 #include <cstdint>
+#include <string>
 
 namespace shell {
 
@@ -20,8 +19,9 @@ class DBButton {
 public:
     // The edges come top, left, bottom, right, in the owner's client pixels;
     // right and bottom are the first column and row outside the button.
-    void add(const QString& NormalGfxPath, const QString& OverGfxPath, const QString& PressedGfxPath,
-             const QString& DisabledGfxPath, platform::WindowHandle Window, platform::SurfaceHandle Surface,
+    // The four paths are bytes, as the system names the files.
+    void add(const std::string& NormalGfxPath, const std::string& OverGfxPath, const std::string& PressedGfxPath,
+             const std::string& DisabledGfxPath, platform::WindowHandle Window, platform::SurfaceHandle Surface,
              int32_t top, int32_t left, int32_t bottom, int32_t right);
     void Delete();
     uint8_t IsDisabled() const;
@@ -42,7 +42,7 @@ private:
         platform::Bitmap* Bitmap = nullptr;
         platform::Bitmap* OldObject = nullptr;
     };
-    static void LoadLook(Look& look, const QString& path);
+    static void LoadLook(Look& look, const std::string& path);
     static void ReleaseLook(Look& look);
     void Show(const Look& look);
 

@@ -62,9 +62,9 @@ QPushButton* CommandButton(QWidget* parent, const QString& caption, const QRect&
     return button;
 }
 
-QString GraphicsFile(const char* name)
+std::string GraphicsFile(const char* name)
 {
-    return platform::ProgramFolder() + QStringLiteral("/Graphics/") + QLatin1String(name);
+    return platform::ProgramFolder() + "/Graphics/" + name;
 }
 
 }  // namespace
@@ -143,11 +143,10 @@ void frmMain::Form_Load()
     setWindowTitle(Texts[0]);
     CmdFaceEditor->hide();
     CmdStatsEditor->hide();
-    const QString toolbar = GraphicsFile("Toolbar/");
+    const std::string toolbar = GraphicsFile("Toolbar/");
     SaveButton = std::make_unique<DBButton>();
-    SaveButton->add(toolbar + QStringLiteral("save_prs.bmp"), toolbar + QStringLiteral("save_ovr.bmp"),
-                    toolbar + QStringLiteral("save_prs.bmp"), toolbar + QStringLiteral("save_prs.bmp"), this,
-                    &Surface(), 0, 30, 75, 105);
+    SaveButton->add(toolbar + "save_prs.bmp", toolbar + "save_ovr.bmp", toolbar + "save_prs.bmp",
+                    toolbar + "save_prs.bmp", this, &Surface(), 0, 30, 75, 105);
     SaveButton->DrawPressed();
     BuildTree();
     BeginEdit();

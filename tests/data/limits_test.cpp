@@ -217,7 +217,7 @@ TEST(Limits, FailedReadIsRefused)
         SCOPED_TRACE(format.File);
         test::DataFolder folder;
         folder.Write(format.File, test::BuildFile(format, 2));
-        platform::files::SetFaultPlan({.FailAtCall = 2, .Errno = EIO});  // the open, then the first read
+        platform::files::SetFaultPlan({.FailAtCall = 3, .Errno = EIO});  // the open and its fstat, then the first read
         try {
             format.Load();
             ADD_FAILURE() << "not refused";

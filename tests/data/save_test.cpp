@@ -107,7 +107,7 @@ TEST(Save, FailureAtAnySystemCallLeavesEachFileOldOrNewAndNamesTheOldOnes)
             ASSERT_FALSE(HasFailure());
         }
     }
-    EXPECT_EQ(failedCalls, (std::set<std::string>{"lstat", "unlink", "open", "write", "fchmod", "fsync", "close",
+    EXPECT_EQ(failedCalls, (std::set<std::string>{"lstat", "open", "write", "fchmod", "fsync", "close",
                                                   "rename", "open (folder)", "fsync (folder)"}));
 }
 

@@ -1,10 +1,10 @@
-"""The five flows: what a user does with the program, and what the files
+"""The flows: what a user does with the program, and what the files
 hold afterwards, compared byte for byte with what the data layer writes for
 the same edits (e2e-data edit).
 """
 
+import copy
 import os
-import threading
 import time
 
 import windows
@@ -139,14 +139,11 @@ def splash_bar(picture):
 
 def startup(ctx):
     program = ctx.program()
-    # "Players.bin" becomes a pipe for this run: the program waits in the
-    # players reader, after three load groups, until the suite hands over
-    # the bytes, so the splash window surely shows and can be looked at.
-    players = os.path.join(program.data, "Players.bin")
-    content = open(players, "rb").read()
-    os.remove(players)
-    os.mkfifo(players)
-    program.start()
+    # The program is held in its players reader, after three load groups,
+    # until the suite has looked at the splash window (e2e-hold.so waits in
+    # the open of "Players.bin" until the go file exists).
+    go = os.path.join(ctx.folder, "go")
+    program.start(env={"LD_PRELOAD": ctx.build.hold, "BRV_E2E_HOLD": go})
 
     def splash_found():
         if not program.running():
@@ -161,10 +158,8 @@ def startup(ctx):
     ctx.keep_picture(splash, "splash.png")
     bar = splash_bar(splash.picture())
 
-    feeder = threading.Thread(target=feed_pipe, args=(players, content), daemon=True)
-    feeder.start()
+    open(go, "wb").close()
     window = main_window(ctx, program)
-    feeder.join(timeout=10)
     if splash.id in program.windows():
         raise Failure("the splash window still shows beside the main window")
     if bar is None:
@@ -175,9 +170,6 @@ def startup(ctx):
                       "after three load groups, not from x 81 for 84 (within its outline)")
     ctx.keep_picture(window, "main-window.png")
 
-    os.remove(players)  # the pipe; the original bytes stand for it from here on
-    with open(players, "wb") as f:
-        f.write(content)
     before = program.files()
     after = save_and_check(program, window, before)
     same_files(before, after, "a save without edits")
@@ -185,22 +177,6 @@ def startup(ctx):
     return f"splash with its bar red for {bar[1]} px from x {bar[0]} after three load groups, " \
            "then the 700 x 480 main window; a save without edits rewrote seven files with " \
            "the same bytes and left Country.bin alone"
-
-
-def feed_pipe(path, content):
-    deadline = time.monotonic() + 20
-    while time.monotonic() < deadline:
-        try:
-            fd = os.open(path, os.O_WRONLY | os.O_NONBLOCK)
-        except OSError:  # no reader yet
-            time.sleep(0.05)
-            continue
-        os.set_blocking(fd, True)
-        try:
-            os.write(fd, content)
-        finally:
-            os.close(fd)
-        return
 
 
 # --- 2. Renaming a club ---------------------------------------------------
@@ -321,14 +297,9 @@ def closing(ctx):
 
 # --- 5. A refused data file -----------------------------------------------
 
-def refused(ctx):
-    program = ctx.program()
-    clubs = os.path.join(program.data, "Clubs.bin")
-    with open(clubs, "r+b") as f:
-        f.write((CLUB_CAPACITY + 1).to_bytes(4, "little", signed=True))
-    before = program.files()
-    program.start()
-
+def message_window(ctx, program, what):
+    """The message window that program shows before any main window (what:
+    why it should, for a failure's reason), with its picture in name."""
     def message_found():
         if not program.running():
             raise Failure(f"the program ended without a message (exit {program.process.returncode})"
@@ -339,29 +310,108 @@ def refused(ctx):
             if not geometry or geometry[2:] == windows.SPLASH_SIZE:
                 continue
             if w in titled and geometry[2:] == windows.MAIN_SIZE:
-                raise Failure("the program went on to its main window with a refused Clubs.bin")
+                raise Failure(f"the program went on to its main window with {what}")
             return w
         return None
-    message = wait_until("no message showed for a Clubs.bin above capacity", message_found, 20)
+    message = wait_until(f"no message showed for {what}", message_found, 20)
     time.sleep(0.5)
     geometry = ctx.x.geometry(message)
-    window = windows.Window(ctx.x, message, geometry[2:], "message")
-    ctx.keep_picture(window, "refused-message.png")
+    return windows.Window(ctx.x, message, geometry[2:], "message")
+
+
+def answer_and_end(ctx, program, window):
+    """Return answers the message; the program must end, not by a signal. Its exit status."""
     window.focus()
     ctx.x.key("Return")
     code = program.wait_for_end("the program did not end after its message was answered")
     if code < 0:
         raise Failure(f"the program ended by signal {-code} after the message{program.last_words()}")
+    return code
+
+
+def refused(ctx):
+    program = ctx.program()
+    clubs = os.path.join(program.data, "Clubs.bin")
+    with open(clubs, "r+b") as f:
+        f.write((CLUB_CAPACITY + 1).to_bytes(4, "little", signed=True))
+    before = program.files()
+    program.start()
+    window = message_window(ctx, program, "a Clubs.bin above capacity")
+    ctx.keep_picture(window, "refused-message.png")
+    code = answer_and_end(ctx, program, window)
     untouched(before, program.files(), "a refused start-up")
     return f"a Clubs.bin of {CLUB_CAPACITY + 1} clubs: a message, the program ended " \
            f"(exit status {code}), no data file was written"
 
 
+# --- 6. Two editors on one Data folder -------------------------------------
+
+def rename_and_save(ctx, program, window, world, name, new_name):
+    """Renames the third club of the first listed country's first division
+    and saves; every file must then be what the data layer writes. The club."""
+    steps, division = tree_steps_to_division(world, 1, 1)
+    club = world.clubs_of(division)[2]
+    before = program.files()
+    window.walk_tree(steps + [(3, False)])
+    rename_club(window, new_name)
+    after = save_and_check(program, window, before)
+    expected = program.expected(name, [f"club:{club['slot']}:Name={hex_of(new_name)}"])
+    matches_expected(program, expected, after)
+    return club
+
+
+def two_editors(ctx):
+    first = ctx.program()
+    world = World(ctx.build.e2e_data, first.original)
+    first.start()
+    window = main_window(ctx, first)
+    before = first.files()
+
+    # The same executable on the same folder, in a process of its own.
+    second = copy.copy(first)
+    second.start(log="second")
+    message = message_window(ctx, second, "a second editor on the same Data folder")
+    ctx.keep_picture(message, "second-editor-message.png")
+    code = answer_and_end(ctx, second, message)
+    untouched(before, first.files(), "a second editor")
+    if not first.running():
+        raise Failure("the first editor ended with the second")
+
+    club = rename_and_save(ctx, first, window, world, "two-editors", "Heron Town")
+    close(first, window)
+    return f"the second editor showed a message and ended (exit status {code}) without writing; " \
+           f'the first then renamed "{text(club["Name"])}" and saved as the data layer writes'
+
+
+# --- 7. A program folder named in bytes that are not UTF-8 ------------------
+
+def latin1_folder(ctx):
+    # The Latin-1 bytes of "caf\u00e9" (0xE9 alone is no UTF-8), kept as bytes
+    # through Python's file system encoding.
+    ctx.folder = os.path.join(ctx.folder, os.fsdecode(b"caf\xe9"))
+    program = ctx.program()
+    world = World(ctx.build.e2e_data, program.original)
+    program.start()
+    window = main_window(ctx, program)
+    # The background picture: the plain colour that stands for a missing
+    # Main.bmp is not all there is below the toolbar.
+    shown = window.picture()
+    plain = (20, 48, 34)
+    if all(shown.pixel(x, y)[:3] == plain for x in range(10, 460, 15) for y in range(90, 200, 10)):
+        raise Failure("the main window shows no background picture: Main.bmp was not read")
+    club = rename_and_save(ctx, program, window, world, "latin1", "Rovers FC")
+    close(program, window)
+    return f'a program folder named b"caf\\xe9": the world, its background and a save of ' \
+           f'"{text(club["Name"])}" renamed all reached the files'
+
+
 FLOWS = (("startup", startup), ("renaming", renaming), ("player", player),
-         ("closing", closing), ("refused", refused))
+         ("closing", closing), ("refused", refused), ("two-editors", two_editors),
+         ("latin1-folder", latin1_folder))
 
 # The screenshots each flow writes; a run removes them first, so that none
 # is left over from an earlier run.
 PICTURES = {"startup": ("splash.png", "main-window.png"),
             "player": ("main-player-selected.png", "stats-editor.png", "face-editor.png"),
-            "refused": ("refused-message.png",)}
+            "refused": ("refused-message.png",),
+            "two-editors": ("second-editor-message.png",)}

@@ -26,10 +26,11 @@ class Build:
         self.graphics = os.path.join(self.folder, "Graphics")
         self.e2e_data = os.path.join(self.folder, "tests", "e2e", "e2e-data")
         self.write_sample_data = os.path.join(self.folder, "tools", "write-sample-data")
+        self.hold = os.path.join(self.folder, "tests", "e2e", "e2e-hold.so")
         self.screenshots = os.path.join(self.folder, "e2e-screenshots")
 
     def missing(self):
-        needed = (self.program, self.graphics, self.e2e_data, self.write_sample_data)
+        needed = (self.program, self.graphics, self.e2e_data, self.write_sample_data, self.hold)
         return [p for p in needed if not os.path.exists(p)]
 
 
@@ -67,12 +68,14 @@ class Program:
         run([build.write_sample_data, "small", self.data])
         shutil.copytree(self.data, self.original)
 
-    def start(self):
+    def start(self, env=None, log="program"):
+        """Starts the program; env adds to its environment, log names its output files."""
         runtime = os.path.join(self.folder, "run")
         os.makedirs(runtime, mode=0o700, exist_ok=True)
-        env = dict(self.x.env, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=runtime)
-        self.stdout = open(os.path.join(self.folder, "program.out"), "wb")
-        self.stderr = open(os.path.join(self.folder, "program.err"), "wb")
+        env = dict(self.x.env, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=runtime, **(env or {}))
+        self.log = log
+        self.stdout = open(os.path.join(self.folder, log + ".out"), "wb")
+        self.stderr = open(os.path.join(self.folder, log + ".err"), "wb")
         self.process = PROCESSES.start([os.path.join(self.folder, "brv2000-editor")], env=env,
                                        cwd=self.folder, stdin=subprocess.DEVNULL,
                                        stdout=self.stdout, stderr=self.stderr)
@@ -99,7 +102,7 @@ class Program:
     def last_words(self):
         """The end of the program's error output, for a failure's reason."""
         try:
-            with open(os.path.join(self.folder, "program.err"), "rb") as f:
+            with open(os.path.join(self.folder, getattr(self, "log", "program") + ".err"), "rb") as f:
                 lines = f.read().decode(errors="replace").strip().splitlines()
         except OSError:
             return ""

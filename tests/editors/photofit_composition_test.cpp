@@ -174,7 +174,7 @@ protected:
 
     void Compose(QImage& surface, const PhotofitFace& face)
     {
-        ComposePhotofit(surface, face, Collections, Tables, Graphics, TmpImage, Files);
+        ComposePhotofit(surface, face, Collections, Tables, QFile::encodeName(Graphics).toStdString(), TmpImage, Files);
         EXPECT_EQ(TmpImage.Count(), 0);
     }
 
@@ -234,8 +234,8 @@ TEST_F(PhotofitCompositionTest, LayersStackInOrderAtTheirPositions)
         const QImage expected = Expected(Paper(), c.Face, c.BeardFile != nullptr);
         EXPECT_TRUE(surface == expected);
         if (c.BeardFile) {
-            EXPECT_EQ(Files.BeardFile, Graphics + c.BeardFile);
-            EXPECT_EQ(Files.HairFile, Graphics + c.HairFile);
+            EXPECT_EQ(Files.BeardFile, (Graphics + c.BeardFile).toStdString());
+            EXPECT_EQ(Files.HairFile, (Graphics + c.HairFile).toStdString());
         } else {
             EXPECT_EQ(Files.BeardFile, "untouched beard");
             EXPECT_EQ(Files.HairFile, "untouched hair");
@@ -307,14 +307,14 @@ TEST_F(PhotofitCompositionTest, FoldersAreFoundRegardlessOfCase)
     const QString expectedBeard = Graphics + "photofit/beards/Latin/black/5.bmp";
     QImage reference = Paper();
     Compose(reference, face);
-    EXPECT_EQ(Files.BeardFile, expectedBeard);
+    EXPECT_EQ(Files.BeardFile, expectedBeard.toStdString());
 
     ASSERT_TRUE(QDir().rename(Graphics + "photofit/beards/Latin", Graphics + "photofit/beards/latin"));
     ASSERT_TRUE(QDir().rename(Graphics + "photofit/hair/latin", Graphics + "photofit/hair/LATIN"));
     ASSERT_TRUE(QDir().rename(Graphics + "photofit", Graphics + "Photofit"));
     QImage surface = Paper();
     Compose(surface, face);
-    EXPECT_EQ(Files.BeardFile, expectedBeard);
+    EXPECT_EQ(Files.BeardFile, expectedBeard.toStdString());
     EXPECT_TRUE(surface == reference);
     EXPECT_TRUE(surface == Expected(Paper(), face, true));
 }

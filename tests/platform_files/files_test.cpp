@@ -1,6 +1,9 @@
-// The stand-ins for the Windows file calls, and the atomic replacement of a
-// file: its permissions, symbolic links, and a temporary file left behind.
+// The stand-ins for the Windows file calls (regular files only), the atomic
+// replacement of a file (permissions, owner, symbolic links, temporary files
+// of its own, the path named by a failure) and the lock on a folder.
 #include "platform/files/file_handles.h"
+#include "platform/files/folder_lock.h"
+#include "platform/files/regular_file.h"
 #include "platform/files/replace_file.h"
 #include "platform/files/system_calls.h"
 
@@ -8,10 +11,13 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -115,14 +121,145 @@ TEST_F(FilesTest, SymbolicLinkKeepsPointingAtItsReplacedTarget)
     EXPECT_EQ(std::distance(fs::directory_iterator(Folder / "data"), fs::directory_iterator()), 2);
 }
 
-// A file that has gone is written anew; a temporary file that an earlier,
-// interrupted save left behind is replaced, not appended to.
-TEST_F(FilesTest, MissingFileIsCreatedAndStaleTemporaryFileRemoved)
+// A file that has gone is written anew. Each save writes a temporary file of
+// its own, so one that another save left (or is writing) is not touched; only
+// RemoveStaleTemporaries, which the lock holder calls, removes leftovers of
+// the old fixed name and of our own pattern, and nothing else.
+TEST_F(FilesTest, TemporaryFilesAreOwnAndOnlyLeftoversAreRemoved)
 {
-    Write(platform::files::TemporaryPathFor("f.bin"), "a stale, longer temporary file");
+    Write("f.bin.saving", "left by an older version");
+    Write("f.bin.saving.other1", "another save's temporary file");
     EXPECT_FALSE(platform::files::ReplaceFile(Path("f.bin"), Bytes("new")));
     EXPECT_EQ(Read("f.bin"), "new");
-    EXPECT_FALSE(fs::exists(Path(platform::files::TemporaryPathFor("f.bin"))));
+    EXPECT_EQ(Read("f.bin.saving"), "left by an older version");
+    EXPECT_EQ(Read("f.bin.saving.other1"), "another save's temporary file");
+
+    Write("g.bin.saving.x", "not one of the files named");
+    Write("f.bin.savings", "not a temporary name");
+    fs::create_directory(Folder / "f.bin.saving.dir");
+    platform::files::RemoveStaleTemporaries(Folder.string(), {"f.bin", "h.bin"});
+    std::set<std::string> left;
+    for (const auto& entry : fs::directory_iterator(Folder))
+        left.insert(entry.path().filename().string());
+    EXPECT_EQ(left, (std::set<std::string>{"f.bin", "f.bin.saving.dir", "f.bin.savings", "g.bin.saving.x"}));
+}
+
+// A save's failure names the path of the call that failed: the temporary
+// file for the temporary's calls, the folder for the folder's.
+TEST_F(FilesTest, FailureNamesThePathOfTheFailedCall)
+{
+    Write("f.bin", "old");
+    struct Case {
+        int64_t Call;
+        const char* Name;
+        std::string Path;  // empty: the temporary file
+    };
+    // lstat, open, write, fchown, fchmod, fsync, close, rename, open, fsync, close
+    for (const Case& c : {Case{1, "lstat", Path("f.bin")}, Case{2, "open", ""}, Case{3, "write", ""},
+                          Case{5, "fchmod", ""}, Case{6, "fsync", ""}, Case{7, "close", ""},
+                          Case{8, "rename", Path("f.bin")}, Case{10, "fsync (folder)", Folder.string()}}) {
+        SCOPED_TRACE(c.Name);
+        platform::files::SetFaultPlan({.FailAtCall = c.Call, .Errno = EIO});
+        auto failure = platform::files::ReplaceFile(Path("f.bin"), Bytes("new"));
+        platform::files::ClearFaultPlan();
+        ASSERT_TRUE(failure);
+        EXPECT_EQ(failure->Path, Path("f.bin"));
+        EXPECT_EQ(failure->Call, c.Name);
+        if (c.Path.empty()) {
+            EXPECT_TRUE(platform::files::IsTemporaryName(fs::path(failure->CallPath).filename(), "f.bin"))
+                << failure->CallPath;
+            EXPECT_EQ(fs::path(failure->CallPath).parent_path(), Folder);
+        } else {
+            EXPECT_EQ(failure->CallPath, c.Path);
+        }
+        EXPECT_EQ(std::distance(fs::directory_iterator(Folder), fs::directory_iterator()), 1);
+    }
+    // A failed change of owner is no failure.
+    platform::files::SetFaultPlan({.FailAtCall = 4, .Errno = EPERM});
+    EXPECT_FALSE(platform::files::ReplaceFile(Path("f.bin"), Bytes("newer")));
+    platform::files::ClearFaultPlan();
+    EXPECT_EQ(Read("f.bin"), "newer");
+}
+
+// The replaced file keeps its owner and group, where the system lets this
+// process give them (root may give any).
+TEST_F(FilesTest, ReplacedFileKeepsItsOwnerAndGroup)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only root may give a file to another user";
+    Write("f.bin", "old");
+    ASSERT_EQ(chown(Path("f.bin").c_str(), 65534, 65534), 0);
+    EXPECT_FALSE(platform::files::ReplaceFile(Path("f.bin"), Bytes("new")));
+    struct stat info {};
+    ASSERT_EQ(stat(Path("f.bin").c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, 65534u);
+    EXPECT_EQ(info.st_gid, 65534u);
+    EXPECT_EQ(Read("f.bin"), "new");
+}
+
+// Only a regular file is opened for reading, and the open of a named pipe
+// does not wait for a writer; a name that is not there is told apart from a
+// file that is there but cannot be opened.
+TEST_F(FilesTest, OnlyRegularFilesOpenForReading)
+{
+    Write("f.bin", "abc");
+    ASSERT_EQ(mkfifo(Path("pipe").c_str(), 0644), 0);
+    fs::create_directory(Folder / "folder");
+    fs::create_symlink("loop", Folder / "loop");
+    fs::create_symlink("gone", Folder / "dangling");
+    fs::create_symlink("f.bin", Folder / "link");
+    struct Case {
+        const char* Name;
+        bool Opens, Missing;
+        std::string Reason;
+    };
+    for (const Case& c : {Case{"f.bin", true, false, ""}, Case{"link", true, false, ""},
+                          Case{"pipe", false, false, "it is a named pipe, not a regular file"},
+                          Case{"folder", false, false, "it is a folder, not a regular file"},
+                          Case{"loop", false, false, std::strerror(ELOOP)},
+                          Case{"dangling", false, true, std::strerror(ENOENT)},
+                          Case{"missing", false, true, std::strerror(ENOENT)}}) {
+        SCOPED_TRACE(c.Name);
+        platform::files::OpenFailure failure;
+        const int32_t h = platform::files::LOpen(Path(c.Name), platform::files::ReadAccess, &failure);
+        EXPECT_EQ(h != InvalidHandle, c.Opens);
+        if (h != InvalidHandle) {
+            platform::files::LClose(h);
+            continue;
+        }
+        EXPECT_EQ(failure.Missing(), c.Missing);
+        EXPECT_EQ(failure.Reason(), c.Reason);
+    }
+    EXPECT_EQ(platform::files::ReadRegularFile(Path("link"), 3), Bytes("abc"));
+    EXPECT_FALSE(platform::files::ReadRegularFile(Path("f.bin"), 2)) << "larger than the limit";
+    EXPECT_FALSE(platform::files::ReadRegularFile(Path("pipe"), 100));
+}
+
+// One lock holder per folder: a second lock, in this process or in another,
+// is refused until the first is released; a folder that is not there is
+// told apart.
+TEST_F(FilesTest, FolderLockHasOneHolder)
+{
+    using State = platform::files::FolderLock::State;
+    platform::files::FolderLock first, second;
+    EXPECT_EQ(first.Take(Folder.string()), State::Locked);
+    EXPECT_EQ(second.Take(Folder.string()), State::InUse);
+
+    const pid_t child = fork();
+    if (child == 0) {
+        platform::files::FolderLock other;
+        _exit(other.Take(Folder.string()) == State::InUse ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "another process took the lock";
+
+    first.Release();
+    EXPECT_EQ(second.Take(Folder.string()), State::Locked);
+    EXPECT_EQ(first.Take(Path("missing")), State::Missing);
+    Write("f.bin", "");
+    EXPECT_EQ(first.Take(Path("f.bin")), State::Failed);
+    EXPECT_EQ(first.Errno(), ENOTDIR);
 }
 
 // What failed is reported with the call and the system's reason, and the
@@ -141,13 +278,36 @@ TEST_F(FilesTest, FailureNamesTheCallAndKeepsTheOldFile)
     EXPECT_FALSE(failure->Replaced);
     EXPECT_EQ(Read("f.bin"), "old");
 
-    fs::remove(Folder / "f.bin");
-    fs::create_directory(Folder / "f.bin");  // rename cannot put a file over a folder
-    failure = platform::files::ReplaceFile(Path("f.bin"), Bytes("new"));
-    ASSERT_TRUE(failure);
-    EXPECT_EQ(failure->Call, "rename");
-    EXPECT_TRUE(fs::is_directory(Folder / "f.bin"));
-    EXPECT_EQ(std::distance(fs::directory_iterator(Folder), fs::directory_iterator()), 1);
+}
+
+// A target that is not a regular file (after its links) is left alone and
+// reported: no temporary file is made, nothing is renamed over it.
+TEST_F(FilesTest, TargetThatIsNotARegularFileIsLeftAlone)
+{
+    ASSERT_EQ(mkfifo(Path("pipe").c_str(), 0644), 0);
+    fs::create_directory(Folder / "folder");
+    fs::create_symlink("pipe", Folder / "link");
+    fs::create_symlink("loop", Folder / "loop");
+    struct Case {
+        const char* Name;
+        const char* Call;
+        std::string Reason;
+        fs::file_type Type;
+    };
+    for (const Case& c : {Case{"pipe", "lstat", "it is a named pipe, not a regular file", fs::file_type::fifo},
+                          Case{"folder", "lstat", "it is a folder, not a regular file", fs::file_type::directory},
+                          Case{"link", "lstat", "it is a named pipe, not a regular file", fs::file_type::symlink},
+                          Case{"loop", "readlink", std::strerror(ELOOP), fs::file_type::symlink}}) {
+        SCOPED_TRACE(c.Name);
+        auto failure = platform::files::ReplaceFile(Path(c.Name), Bytes("new"));
+        ASSERT_TRUE(failure);
+        EXPECT_EQ(failure->Path, Path(c.Name));
+        EXPECT_EQ(failure->Call, c.Call);
+        EXPECT_EQ(failure->Reason, c.Reason);
+        EXPECT_FALSE(failure->Replaced);
+        EXPECT_EQ(fs::symlink_status(Folder / c.Name).type(), c.Type);
+        EXPECT_EQ(std::distance(fs::directory_iterator(Folder), fs::directory_iterator()), 4);
+    }
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include <chrono>
 #include <csignal>
 #include <random>
+#include <set>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -54,21 +55,24 @@ pid_t StartSavingChild()
     return pid;
 }
 
-// The inode of a file, 0 when there is none.
-ino_t InodeOf(const std::string& path)
+// The temporary files of a save of fileName that are in folder now.
+std::set<std::string> TemporariesOf(const std::string& folder, const std::string& fileName)
 {
-    struct stat info;
-    return ::stat(path.c_str(), &info) == 0 ? info.st_ino : 0;
+    std::set<std::string> found;
+    for (const auto& name : ListFolder(folder))
+        if (platform::files::IsTemporaryName(name, fileName))
+            found.insert(name);
+    return found;
 }
 
 // Waits until the save's first temporary file appears (one that an earlier,
 // killed save left does not count) or the child ends.
-void AwaitWriting(pid_t pid, const std::string& firstTemporary, ino_t leftOver)
+void AwaitWriting(pid_t pid, const std::string& folder, const std::string& first, const std::set<std::string>& leftOver)
 {
     for (;;) {
-        const ino_t now = InodeOf(firstTemporary);
-        if (now != 0 && now != leftOver)
-            return;
+        for (const auto& name : TemporariesOf(folder, first))
+            if (!leftOver.count(name))
+                return;
         siginfo_t child{};
         if (::waitid(P_PID, id_t(pid), &child, WEXITED | WNOHANG | WNOWAIT) != 0 || child.si_pid == pid)
             return;
@@ -81,14 +85,14 @@ struct SaveTimes {
 };
 
 // One save in a child, timed; false if it failed.
-bool TimeOneSave(const std::string& firstTemporary, SaveTimes& times)
+bool TimeOneSave(const std::string& folder, const std::string& first, SaveTimes& times)
 {
     const auto start = Clock::now();
-    const ino_t leftOver = InodeOf(firstTemporary);
+    const auto leftOver = TemporariesOf(folder, first);
     pid_t pid = StartSavingChild();
     if (pid <= 0)
         return false;
-    AwaitWriting(pid, firstTemporary, leftOver);
+    AwaitWriting(pid, folder, first, leftOver);
     const auto writing = Clock::now();
     int status = 0;
     if (::waitpid(pid, &status, 0) != pid)
@@ -109,11 +113,13 @@ TEST(CrashTest, KilledSavesLeaveEveryFileWhollyOldOrWhollyNew)
     // like the killed ones: the middle whole save of three, and the longest
     // writing part (a busy machine may let the watcher see the first
     // temporary file late).
-    const std::string firstTemporary = platform::files::TemporaryPathFor(sample.Path + order.front());
+    // The children share the lock on the folder, as the program holds it, so
+    // each save removes what a killed one left.
+    ASSERT_EQ(data::DataFolderLock().Take(sample.Path), platform::files::FolderLock::State::Locked);
     std::vector<SaveTimes> timed(3);
     for (auto& times : timed) {
         RestoreOld(sample);
-        ASSERT_TRUE(TimeOneSave(firstTemporary, times)) << "a save without a kill failed";
+        ASSERT_TRUE(TimeOneSave(sample.Path, order.front(), times)) << "a save without a kill failed";
         for (const auto& name : order)
             ASSERT_EQ(ReadBytes(sample.Path + name), sample.New.at(name)) << name;
     }
@@ -133,11 +139,11 @@ TEST(CrashTest, KilledSavesLeaveEveryFileWhollyOldOrWhollyNew)
     while (kills < KillsWanted && Clock::now() < deadline) {
         const bool whileWriting = (kills + finishedFirst) % 2 == 1;
         double& bound = whileWriting ? writingBound : wholeBound;
-        const ino_t leftOver = InodeOf(firstTemporary);
+        const auto leftOver = TemporariesOf(sample.Path, order.front());
         pid_t pid = StartSavingChild();
         ASSERT_GT(pid, 0);
         if (whileWriting)
-            AwaitWriting(pid, firstTemporary, leftOver);
+            AwaitWriting(pid, sample.Path, order.front(), leftOver);
         std::this_thread::sleep_for(Micros(int64_t(std::uniform_real_distribution<double>(0, bound)(random))));
         ::kill(pid, SIGKILL);
         int status = 0;
@@ -169,7 +175,9 @@ TEST(CrashTest, KilledSavesLeaveEveryFileWhollyOldOrWhollyNew)
         for (const auto& name : ListFolder(sample.Path)) {
             if (sample.Old.count(name))
                 continue;
-            ASSERT_TRUE(name.ends_with(".saving")) << "a stray file " << name;
+            ASSERT_TRUE(std::any_of(order.begin(), order.end(),
+                                    [&](const auto& file) { return platform::files::IsTemporaryName(name, file); }))
+                << "a stray file " << name;
             ++temporariesLeft;
         }
     }
@@ -191,6 +199,7 @@ TEST(CrashTest, KilledSavesLeaveEveryFileWhollyOldOrWhollyNew)
         std::printf(" %zu:%d", k, newFilesAtKill[k]);
     std::printf("; %d temporary files left, removed by the next save\n", temporariesLeft);
     RecordProperty("kills", kills);
+    data::DataFolderLock().Release();
 }
 
 }  // namespace

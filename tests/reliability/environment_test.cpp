@@ -1,6 +1,7 @@
 // The save on a real system that says no: a read-only data file, a Data
-// folder the user may not write, a full and a read-only filesystem, and a
-// data file that is a symbolic link. What needs another user or a mount of
+// folder the user may not write, a full and a read-only filesystem, a data
+// file that is a symbolic link, and data files that are not regular files
+// or may not be read, at start-up and at a save. What needs another user or a mount of
 // its own runs in a child process; where the machine allows neither, the
 // test says so and is skipped.
 #include "child_process.h"
@@ -15,8 +16,11 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 using namespace reliability;
@@ -203,6 +207,185 @@ TEST(EnvironmentTest, MissingFilesAtSaveAndAtStartUp)
     EXPECT_EQ(data::ShieldCount, 0);
     EXPECT_TRUE(data::SaveDataFiles().empty());
     EXPECT_FALSE(std::filesystem::exists(sample.Path + data::ShieldFileName));
+}
+
+// What an interrupted save left (the old fixed name and our own pattern) is
+// removed by a save only while this program holds the Data folder's lock:
+// without it, another editor could be writing those files. A folder of such
+// a name is no temporary file: it stays, and is in no save's way.
+TEST(EnvironmentTest, LeftoverTemporariesAreRemovedOnlyUnderTheLock)
+{
+    ScratchFolder scratch;
+    const SampleFolder sample = PrepareSampleFolder(scratch.Path());
+    const std::vector<std::string> leftovers = {std::string(data::PlayerFileName) + ".saving",
+                                                std::string(data::ClubFileName) + ".saving.k3j4h5g6"};
+    for (const auto& name : leftovers)
+        WriteBytes(sample.Path + name, {1, 2, 3});
+    const std::string folder = sample.Path + data::CupFileName + ".saving";
+    ASSERT_TRUE(std::filesystem::create_directories(folder + "/inside"));
+
+    ASSERT_TRUE(data::SaveDataFiles().empty());
+    for (const auto& name : leftovers)
+        EXPECT_TRUE(ReadBytes(sample.Path + name)) << name << " removed without the lock";
+
+    ASSERT_EQ(data::DataFolderLock().Take(sample.Path), platform::files::FolderLock::State::Locked);
+    ASSERT_TRUE(data::SaveDataFiles().empty());
+    data::DataFolderLock().Release();
+    for (const auto& name : leftovers)
+        EXPECT_FALSE(ReadBytes(sample.Path + name)) << name << " left under the lock";
+    EXPECT_TRUE(std::filesystem::is_directory(folder + "/inside"));
+    for (const auto& name : SaveOrder())
+        EXPECT_EQ(ReadBytes(sample.Path + name), sample.New.at(name)) << name;
+}
+
+// The files that are not regular files, made in place of a data file. Make
+// returns "" or "SKIP: <why>" where the machine does not allow the file.
+struct SpecialFile {
+    const char* What;
+    std::function<std::string(const std::string& path)> Make;
+    std::string Reason;  // of the refusal at start-up; empty: a missing file
+};
+
+std::string Made(int result, const char* call)
+{
+    return result == 0 ? "" : std::string("SKIP: ") + call + ": " + std::strerror(errno);
+}
+
+const std::vector<SpecialFile>& SpecialFiles()
+{
+    static const std::vector<SpecialFile> files = {
+        {"named pipe", [](const std::string& p) { return Made(::mkfifo(p.c_str(), 0644), "mkfifo"); },
+         "it is a named pipe, not a regular file"},
+        // The numbers of the system's null device, made in the scratch folder.
+        {"character device",
+         [](const std::string& p) {
+             struct statvfs disk {};
+             if (::statvfs(std::filesystem::path(p).parent_path().c_str(), &disk) == 0 && (disk.f_flag & ST_NODEV))
+                 return std::string("SKIP: the scratch folder lies on a filesystem without devices");
+             return Made(::mknod(p.c_str(), S_IFCHR | 0644, makedev(1, 3)), "mknod");
+         },
+         "it is a character device, not a regular file"},
+        {"folder", [](const std::string& p) { return Made(::mkdir(p.c_str(), 0755), "mkdir"); },
+         "it is a folder, not a regular file"},
+        {"symbolic link loop",
+         [](const std::string& p) {
+             return Made(::symlink(std::filesystem::path(p).filename().c_str(), p.c_str()), "symlink");
+         },
+         std::strerror(ELOOP)},
+        {"dangling link", [](const std::string& p) { return Made(::symlink("gone.bin", p.c_str()), "symlink"); }, ""},
+    };
+    return files;
+}
+
+// Each special file in place of a data file, checked in a child that an
+// alarm ends should an open or a read wait.
+template <class Check>
+void ForEachSpecialFile(const char* name, Check check)
+{
+    for (const SpecialFile& special : SpecialFiles()) {
+        SCOPED_TRACE(special.What);
+        ScratchFolder scratch;
+        const SampleFolder sample = PrepareSampleFolder(scratch.Path() + "Data/");
+        const std::string path = sample.Path + name;
+        const std::string result = RunInChild([&] {
+            ::alarm(20);
+            return check(special, sample, path);
+        });
+        if (result.starts_with("SKIP: "))
+            std::printf("%s skipped: %s\n", special.What, result.c_str() + 6);
+        else
+            EXPECT_EQ(result, "");
+    }
+}
+
+// At start-up a data file that is not a regular file is refused with its name
+// and the reason, before anything is written; a dangling link is a missing
+// file: an empty table that no save creates.
+TEST(EnvironmentTest, SpecialDataFileIsRefusedAtStartUp)
+{
+    ForEachSpecialFile(data::ClubFileName, [](const SpecialFile& special, const SampleFolder& sample,
+                                              const std::string& path) {
+        std::filesystem::remove(path);
+        if (auto skip = special.Make(path); !skip.empty())
+            return skip;
+        Problems problems;
+        data::ResetTables();
+        try {
+            data::LoadDataFiles();
+            problems.Expect(special.Reason.empty(), "loaded without a refusal");
+        } catch (const data::DataFileError& e) {
+            const std::string expected = "\"Clubs.bin\": the file could not be opened (" + special.Reason + ").";
+            problems.Expect(e.What == data::DataFileError::Kind::CannotOpen && e.what() == expected,
+                            std::string("refused with: ") + e.what());
+        }
+        problems.Expect(data::ClubCount == 0, "clubs were loaded");
+        if (special.Reason.empty()) {
+            problems.Expect(data::SaveDataFiles().empty(), "the save failed");
+            problems.Expect(!std::filesystem::exists(path), "the save created the link's target");
+        }
+        if (!special.Reason.empty())
+            for (const auto& [name, bytes] : sample.Old)
+                if (name != data::ClubFileName)
+                    problems.Expect(ReadBytes(sample.Path + name) == bytes, name + " changed");
+        return problems.Text();
+    });
+}
+
+// A data file that has become a special file by the time of a save is
+// reported as not saved and left as it is; the other files are saved.
+TEST(EnvironmentTest, SpecialDataFileIsLeftAloneAtSave)
+{
+    ForEachSpecialFile(data::PlayerFileName, [](const SpecialFile& special, const SampleFolder& sample,
+                                                const std::string& path) {
+        std::filesystem::remove(path);
+        if (auto skip = special.Make(path); !skip.empty())
+            return skip;
+        const auto type = std::filesystem::symlink_status(path).type();
+        Problems problems;
+        const auto failures = data::SaveDataFiles();
+        if (special.Reason.empty()) {
+            // A link whose target has gone: the file is written anew there.
+            problems.Expect(failures.empty(), "the save failed");
+            problems.Expect(ReadBytes(sample.Path + "gone.bin") == sample.New.at(data::PlayerFileName),
+                            "the link's target was not written");
+        } else {
+            problems.Expect(failures.size() == 1 && failures[0].Path == path && failures[0].Reason == special.Reason,
+                            failures.empty() ? "no failure reported" : failures[0].Path + ": " + failures[0].Reason);
+        }
+        problems.Expect(std::filesystem::symlink_status(path).type() == type, "the special file was replaced");
+        for (const auto& name : SaveOrder())
+            if (name != data::PlayerFileName)
+                problems.Expect(ReadBytes(sample.Path + name) == sample.New.at(name), name + " is not new");
+        const size_t expected = sample.Old.size() + (special.Reason.empty() ? 1 : 0);
+        problems.Expect(ListFolder(sample.Path).size() == expected, "a temporary file was left");
+        return problems.Text();
+    });
+}
+
+// A data file that another user may read but this one may not: refused at
+// start-up with the system's reason.
+TEST(EnvironmentTest, UnreadableDataFileIsRefusedAtStartUp)
+{
+    ScratchFolder scratch;
+    const SampleFolder sample = PrepareSampleFolder(scratch.Path() + "Data/");
+    ASSERT_EQ(::chmod((sample.Path + data::CupFileName).c_str(), 0), 0);
+    ExpectRanCleanly(RunInChild([&] {
+        if (auto why = DropRootFor(scratch.Path()); !why.empty())
+            return "SKIP: cannot become an unprivileged user: " + why;
+        if (::access((sample.Path + data::CupFileName).c_str(), R_OK) == 0)
+            return std::string("SKIP: this user may read a file without read permission");
+        Problems problems;
+        data::ResetTables();
+        try {
+            data::LoadDataFiles();
+            problems.Expect(false, "loaded without a refusal");
+        } catch (const data::DataFileError& e) {
+            problems.Expect(e.what() == "\"Cups.bin\": the file could not be opened (" +
+                                            std::string(std::strerror(EACCES)) + ").",
+                            e.what());
+        }
+        return problems.Text();
+    }));
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 // file that the next save would not remove, and the next save, without the
 // fault, writes every file anew.
 //
-// A load: a read that fails refuses the file; no table is ever loaded with
-// contents other than its file's.
+// A load: an open or a read that fails refuses the file; no table is ever
+// loaded with contents other than its file's.
 #include "harness/round_trip.h"
 #include "sample_folder.h"
 
@@ -46,8 +46,18 @@ std::string BaseName(const std::string& path)
 
 class SaveFaultSweepTest : public ::testing::Test {
 protected:
-    void SetUp() override { Sample = PrepareSampleFolder(Scratch.Path()); }
-    void TearDown() override { platform::files::ClearFaultPlan(); }
+    // The folder is locked as the program locks it, so that each save may
+    // remove what an earlier one left.
+    void SetUp() override
+    {
+        Sample = PrepareSampleFolder(Scratch.Path());
+        ASSERT_EQ(data::DataFolderLock().Take(Sample.Path), platform::files::FolderLock::State::Locked);
+    }
+    void TearDown() override
+    {
+        platform::files::ClearFaultPlan();
+        data::DataFolderLock().Release();
+    }
 
     // The eight data files and nothing else.
     std::vector<std::string> DataFileNames() const
@@ -105,7 +115,9 @@ protected:
         for (const auto& name : ListFolder(Sample.Path)) {
             if (Sample.Old.count(name))
                 continue;
-            const bool temporary = name.ends_with(".saving") && allowed.count(name.substr(0, name.size() - 7));
+            const bool temporary = std::any_of(allowed.begin(), allowed.end(), [&](const std::string& file) {
+                return platform::files::IsTemporaryName(name, file);
+            });
             EXPECT_TRUE(temporary) << "a stray file " << name << " was left in the Data folder";
             temporaries += temporary ? 1 : 0;
         }
@@ -158,9 +170,10 @@ TEST_F(SaveFaultSweepTest, EveryFailedCallLeavesEachFileOldOrNew)
     RecordProperty("faults", tried);
 }
 
-// A load that meets a failing call either refuses the file with a located
-// read error, or (when the open fails) finds no file: the table is empty and
-// the file is left out of the next save. Never a table that is short.
+// A load that meets a failing call refuses the file with a located error (a
+// failed open or fstat as well as a failed read), or, when the system says
+// the file is not there, finds no file: the table is empty and the file is
+// left out of the next save. Never a table that is short.
 TEST_F(SaveFaultSweepTest, EveryFailedReadRefusesTheFileOrLeavesItOut)
 {
     RestoreOld(Sample);
@@ -185,7 +198,9 @@ TEST_F(SaveFaultSweepTest, EveryFailedReadRefusesTheFileOrLeavesItOut)
                     data::LoadDataFiles();
                 } catch (const data::DataFileError& e) {
                     refusedFile = e.File;
-                    EXPECT_EQ(e.What, data::DataFileError::Kind::ReadFailed) << e.what();
+                    EXPECT_TRUE(e.What == data::DataFileError::Kind::ReadFailed ||
+                                e.What == data::DataFileError::Kind::CannotOpen)
+                        << e.what();
                     EXPECT_NE(std::string(e.what()).find("\"" + e.File + "\""), std::string::npos) << e.what();
                     ++refused;
                 }

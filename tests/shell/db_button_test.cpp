@@ -36,14 +36,14 @@ protected:
         QTest::qWait(10);
     }
 
-    QString Look(const char* name, QRgb colour, QSize size = QSize(75, 75))
+    std::string Look(const char* name, QRgb colour, QSize size = QSize(75, 75))
     {
         QImage image(size, QImage::Format_RGB32);
         image.fill(colour);
         image.setPixel(size.width() - 1, size.height() - 1, qRgb(255, 255, 255));  // the far corner
         const QString path = Dir.filePath(name);
         image.save(path, "BMP");
-        return path;
+        return path.toStdString();
     }
 
     void SetUpButton(QSize normalSize = QSize(75, 75))
@@ -177,8 +177,8 @@ TEST_F(DBButtonTest, LargerLookIsCutAndAMissingOneDrawsNothing)
     // Looks whose files are missing leave the surface as it was, silently.
     Window.Surface().fill(Background);
     SaveButton = shell::DBButton();
-    SaveButton.add(Dir.filePath("none.bmp"), Dir.filePath("none.bmp"), Dir.filePath("none.bmp"),
-                   Dir.filePath("none.bmp"), &Window, &Window.Surface(), 0, 30, 75, 105);
+    const std::string none = Dir.filePath("none.bmp").toStdString();
+    SaveButton.add(none, none, none, none, &Window, &Window.Surface(), 0, 30, 75, 105);
     Log.Rects.clear();
     SaveButton.DrawOver();
     EXPECT_EQ(Shown(), Background);

@@ -144,7 +144,7 @@ ProgramFolder::ProgramFolder(bool withGraphics)
 ProgramFolder::~ProgramFolder()
 {
     shell::UnloadWindows();
-    platform::SetProgramFolder({});
+    platform::SetProgramFolder(std::string());
     data::ResetTables();
     data::ProgressWidth = 0;
 }

@@ -1,10 +1,15 @@
 // Start-up: the splash bar's widths in the fixed order of the load groups,
 // the players reader's and the tree's own steps, the main window that opens,
-// and a data file that the data layer refuses.
+// a data file that the data layer refuses, the lock on the Data folder, and a
+// program folder whose name is bytes that are not UTF-8.
 #include "shell_fixture.h"
 
 #include "art/toolbar_picture.h"
+#include "data/data_files.h"
 #include "data/shared_values.h"
+#include "platform/files/folder_lock.h"
+#include "platform/program_folder.h"
+#include "sample_data/data_folder.h"
 #include "shell/frm_main.h"
 #include "shell/frm_splash.h"
 #include "shell/program_windows.h"
@@ -16,6 +21,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -77,6 +84,18 @@ TEST(StartUp, PlayersReaderAndTreeAddTheirOwnSteps)
     }
 }
 
+// Runs start-up, which must refuse to go on: false, no main window, and a
+// message that says no file was changed; returns the message.
+QString RefusedStartUpMessage()
+{
+    bool started = true;
+    const QString message = MessageDuring([&] { started = shell::Main(); });
+    EXPECT_FALSE(started);
+    EXPECT_EQ(shell::MainWindow(), nullptr);
+    EXPECT_TRUE(message.contains("No file was changed")) << message.toStdString();
+    return message;
+}
+
 TEST(StartUp, RefusedDataFileIsNamedAndNothingIsWritten)
 {
     ProgramFolder folder;
@@ -94,16 +113,93 @@ TEST(StartUp, RefusedDataFileIsNamedAndNothingIsWritten)
     const QStringList before = QDir(folder.Path() + "/Data").entryList(QDir::Files);
     const auto divisions = folder.Bytes("Division.bin");
 
-    bool started = true;
-    const QString message = MessageDuring([&] { started = shell::Main(); });
-    EXPECT_FALSE(started);
+    const QString message = RefusedStartUpMessage();
     EXPECT_TRUE(message.contains("\"Clubs.bin\", record count")) << message.toStdString();
     EXPECT_TRUE(message.contains("10001")) << message.toStdString();
-    EXPECT_TRUE(message.contains("No file was changed")) << message.toStdString();
-    EXPECT_EQ(shell::MainWindow(), nullptr);
     EXPECT_FALSE(shell::SplashWindow()->isVisible());
     EXPECT_EQ(QDir(folder.Path() + "/Data").entryList(QDir::Files), before);
     EXPECT_EQ(folder.Bytes("Division.bin"), divisions);
+}
+
+// A second editor on the same Data folder is told so and ends before it reads
+// or writes anything; the first one's lock stands.
+TEST(StartUp, SecondEditorOnTheSameDataFolderIsRefused)
+{
+    ProgramFolder folder;
+    World world;
+    world.Country(1, "Aldenmark");
+    folder.WriteData();
+    platform::files::FolderLock first;
+    ASSERT_EQ(first.Take(folder.DataFile("")), platform::files::FolderLock::State::Locked);
+    const QStringList before = QDir(folder.Path() + "/Data").entryList(QDir::Files);
+    const auto countries = folder.Bytes("Country.bin");
+
+    const QString message = RefusedStartUpMessage();
+    EXPECT_TRUE(message.contains("already open in another Data Editor")) << message.toStdString();
+    EXPECT_EQ(data::CountryCount, 0) << "nothing was read";
+    EXPECT_EQ(QDir(folder.Path() + "/Data").entryList(QDir::Files), before);
+    EXPECT_EQ(folder.Bytes("Country.bin"), countries);
+
+    first.Release();
+    EXPECT_TRUE(shell::Main()) << "the folder is free again";
+}
+
+// A data file that is a named pipe is refused at once, named, with the
+// reason: start-up neither waits in the open nor writes anything.
+TEST(StartUp, DataFileThatIsNotARegularFileIsRefused)
+{
+    ProgramFolder folder;
+    World world;
+    world.Country(1, "Aldenmark");
+    folder.WriteData();
+    ASSERT_EQ(unlink(folder.DataFile("Players.bin").c_str()), 0);
+    ASSERT_EQ(mkfifo(folder.DataFile("Players.bin").c_str(), 0644), 0);
+
+    const QString message = RefusedStartUpMessage();
+    EXPECT_TRUE(message.contains("\"Players.bin\": the file could not be opened (it is a named pipe, not a regular "
+                                 "file)."))
+        << message.toStdString();
+}
+
+// Without a Data folder there is nothing to lock and nothing to save: the
+// world opens empty, and a save creates nothing.
+TEST(StartUp, MissingDataFolderOpensAnEmptyWorld)
+{
+    ProgramFolder folder;
+    ASSERT_TRUE(QDir(folder.Path()).rmdir("Data"));
+    ASSERT_TRUE(shell::Main());
+    EXPECT_NE(shell::MainWindow(), nullptr);
+    EXPECT_EQ(data::ClubCount, 0);
+    EXPECT_TRUE(data::SaveDataFiles().empty());
+    EXPECT_FALSE(QDir(folder.Path() + "/Data").exists());
+}
+
+// A program folder whose name is not valid UTF-8 (the Latin-1 bytes of
+// "caf\u00e9"): the paths stay the folder's own bytes, so the world, the
+// background picture and a save all reach the files.
+TEST(StartUp, ProgramFolderNamedInBytesThatAreNotUtf8)
+{
+    ProgramFolder scratch;
+    const std::string program = QFile::encodeName(scratch.Path()).toStdString() + "/caf\xE9";
+    ASSERT_EQ(mkdir(program.c_str(), 0755), 0);
+    ASSERT_EQ(symlink(BRV_PROGRAM_DIR "/Graphics", (program + "/Graphics").c_str()), 0);
+    World world;
+    world.Country(1, "Aldenmark");
+    world.Division(1, "League");
+    world.Club(0, "Valmora");
+    ASSERT_TRUE(sample_data::WriteDataFolder(program + "/Data").empty());
+    data::ResetTables();
+    platform::SetProgramFolder(program);
+
+    ASSERT_TRUE(shell::Main());
+    EXPECT_EQ(data::DataPath, program + "/Data/");
+    EXPECT_EQ(data::ClubCount, 1);
+    EXPECT_FALSE(shell::MainWindow()->Backgrnd->Picture().isNull()) << "Main.bmp was read";
+    struct stat before {}, after {};
+    ASSERT_EQ(stat((program + "/Data/Clubs.bin").c_str(), &before), 0);
+    EXPECT_TRUE(data::SaveDataFiles().empty());
+    ASSERT_EQ(stat((program + "/Data/Clubs.bin").c_str(), &after), 0);
+    EXPECT_NE(after.st_ino, before.st_ino) << "the save replaced the file";
 }
 
 TEST(StartUp, MissingPicturesLeaveAPlainBackgroundAndStartUpGoesOn)

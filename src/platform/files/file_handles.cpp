@@ -1,5 +1,6 @@
 #include "platform/files/file_handles.h"
 
+#include "platform/files/regular_file.h"
 #include "platform/files/system_calls.h"
 
 #include <algorithm>
@@ -102,11 +103,16 @@ int32_t detail::LReadSlow(OpenFile& file, void* buffer, int32_t count)
     return int32_t(done);
 }
 
-int32_t LOpen(const std::string& path, int32_t /*mode*/)
+int32_t LOpen(const std::string& path, int32_t /*mode*/, OpenFailure* failure)
 {
-    int fd = sys::Open(path.c_str(), O_RDONLY);
-    if (fd < 0)
+    OpenFailure why;
+    int fd = OpenRegularFile(path, why);
+    if (fd < 0) {
+        if (failure)
+            *failure = why;
+        errno = why.Errno;
         return InvalidHandle;
+    }
     auto* file = new OpenFile;
     file->Fd = fd;
     return Register(file);

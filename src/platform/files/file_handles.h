@@ -5,6 +5,8 @@
 //
 // Reading is buffered inside the handle, so the data readers' one call per
 // field costs a copy from memory, not a system call. The fast path is inline.
+#include "platform/files/regular_file.h"
+
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -33,8 +35,10 @@ extern std::vector<OpenFile*> Handles;  // slot h holds handle h; slot 0 unused
 int32_t LReadSlow(OpenFile& file, void* buffer, int32_t count);
 }  // namespace detail
 
-// Opens a file for reading; InvalidHandle if it cannot be opened.
-int32_t LOpen(const std::string& path, int32_t mode = ReadAccess);
+// Opens a regular file for reading (see regular_file.h); InvalidHandle if it
+// cannot be opened or is not a regular file, with the reason in failure when
+// one is given, and errno set (0 for a file that is not regular).
+int32_t LOpen(const std::string& path, int32_t mode = ReadAccess, OpenFailure* failure = nullptr);
 
 // Reads up to count bytes at the current position; returns how many were
 // delivered (fewer at the end of the file), or -1 on a bad handle or an error

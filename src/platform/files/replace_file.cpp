@@ -1,23 +1,30 @@
 #include "platform/files/replace_file.h"
 
-#include "platform/files/file_handles.h"
+#include "platform/files/regular_file.h"
 #include "platform/files/system_calls.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <fcntl.h>
 #include <filesystem>
+#include <random>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform::files {
 namespace {
 
 // As many links as the system itself follows before it gives up.
 constexpr int MaxLinks = 40;
+// Tries at a fresh temporary name before giving up.
+constexpr int MaxNameTries = 100;
+constexpr char TemporaryMark[] = ".saving";
 
-FileFailure Failed(const std::string& path, const char* call, int error)
+FileFailure Failed(const std::string& path, const char* call, const std::string& callPath, int error)
 {
-    return FileFailure{path, call, error, ErrorText(error)};
+    return FileFailure{path, call, error, ErrorText(error), false, callPath};
 }
 
 std::string FolderOf(const std::string& path)
@@ -43,29 +50,79 @@ std::optional<FileFailure> Resolve(const std::string& path, Target& target)
         if (sys::Lstat(target.Path.c_str(), &target.Status) != 0) {
             if (errno == ENOENT)
                 return std::nullopt;
-            return Failed(path, "lstat", errno);
+            return Failed(path, "lstat", target.Path, errno);
         }
         if (!S_ISLNK(target.Status.st_mode)) {
             target.Exists = true;
-            return std::nullopt;
+            if (S_ISREG(target.Status.st_mode))
+                return std::nullopt;
+            const std::string reason = "it is " + FileTypeText(target.Status.st_mode) + ", not a regular file";
+            return FileFailure{path, "lstat", 0, reason, false, target.Path};
         }
         std::string link(size_t(PATH_MAX), '\0');
         ssize_t n = sys::ReadLink(target.Path.c_str(), link.data(), link.size());
         if (n < 0)
-            return Failed(path, "readlink", errno);
+            return Failed(path, "readlink", target.Path, errno);
         if (size_t(n) >= link.size())
-            return Failed(path, "readlink", ENAMETOOLONG);
+            return Failed(path, "readlink", target.Path, ENAMETOOLONG);
         link.resize(size_t(n));
         target.Path = link.starts_with('/') ? link : FolderOf(target.Path) + "/" + link;
     }
-    return Failed(path, "readlink", ELOOP);
+    return Failed(path, "readlink", target.Path, ELOOP);
+}
+
+// A suffix that no other save is likely to draw; O_EXCL makes sure of it.
+std::string RandomSuffix()
+{
+    static std::mt19937_64 random(std::random_device{}() ^
+                                  (uint64_t(::getpid()) << 32) ^
+                                  uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()));
+    static constexpr char Digits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+    std::string suffix(8, '0');
+    for (char& c : suffix)
+        c = Digits[random() % 36];
+    return suffix;
+}
+
+// Creates the temporary file beside the target; its descriptor, or -1 with
+// errno set and temporary naming the last name tried.
+int CreateTemporary(const std::string& target, std::string& temporary)
+{
+    for (int tries = 0; tries < MaxNameTries; ++tries) {
+        temporary = target + TemporaryMark + "." + RandomSuffix();
+        int fd = sys::Open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0666);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
+}
+
+// Every byte, in pieces the system takes; false with errno set.
+bool WriteAll(int fd, const std::vector<uint8_t>& bytes)
+{
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const size_t piece = std::min<size_t>(bytes.size() - done, size_t(1) << 30);
+        const ssize_t n = sys::Write(fd, bytes.data() + done, piece);
+        if (n < 0)
+            return false;
+        if (n == 0) {
+            errno = ENOSPC;
+            return false;
+        }
+        done += size_t(n);
+    }
+    return true;
 }
 
 }  // namespace
 
-std::string TemporaryPathFor(const std::string& path)
+bool IsTemporaryName(const std::string& name, const std::string& fileName)
 {
-    return path + ".saving";
+    const std::string prefix = fileName + TemporaryMark;
+    if (!name.starts_with(prefix))
+        return false;
+    return name.size() == prefix.size() || (name.size() > prefix.size() + 1 && name[prefix.size()] == '.');
 }
 
 std::optional<FileFailure> ReplaceFile(const std::string& path, const std::vector<uint8_t>& bytes)
@@ -73,54 +130,49 @@ std::optional<FileFailure> ReplaceFile(const std::string& path, const std::vecto
     Target target;
     if (auto failure = Resolve(path, target))
         return failure;
-    const std::string temporary = TemporaryPathFor(target.Path);
 
-    // A temporary file left by an interrupted save is removed first.
-    if (sys::Unlink(temporary.c_str()) != 0 && errno != ENOENT)
-        return Failed(path, "unlink", errno);
-
-    int32_t handle = LCreat(temporary);
-    if (handle == InvalidHandle)
-        return Failed(path, "open", errno);
+    std::string temporary;
+    const int fd = CreateTemporary(target.Path, temporary);
+    if (fd < 0)
+        return Failed(path, "open", temporary, errno);
 
     auto abandon = [&](const char* call) {
         int error = errno;
-        LClose(handle);
+        sys::Close(fd);
         sys::Unlink(temporary.c_str());
-        return Failed(path, call, error);
+        return Failed(path, call, temporary, error);
     };
-
-    // Written in pieces no larger than the stand-in's signed count.
-    size_t done = 0;
-    while (done < bytes.size()) {
-        size_t piece = std::min<size_t>(bytes.size() - done, size_t(1) << 30);
-        if (LWrite(handle, bytes.data() + done, int32_t(piece)) < 0)
-            return abandon("write");
-        done += piece;
+    if (!WriteAll(fd, bytes))
+        return abandon("write");
+    if (target.Exists) {
+        // The owner and group first: a change of owner may clear the mode's
+        // set-id bits, which fchmod then puts back. Only root (or the owner
+        // for a group of its own) may change them; a refusal loses nothing.
+        sys::Fchown(fd, target.Status.st_uid, target.Status.st_gid);
+        // The old permissions with the owner's write bit: the read-only attribute cleared.
+        if (sys::Fchmod(fd, (target.Status.st_mode & 07777) | S_IWUSR) != 0)
+            return abandon("fchmod");
     }
-    // The old permissions with the owner's write bit: the read-only attribute cleared.
-    if (target.Exists && sys::Fchmod(LDescriptor(handle), (target.Status.st_mode & 07777) | S_IWUSR) != 0)
-        return abandon("fchmod");
-    if (sys::Fsync(LDescriptor(handle)) != 0)
+    if (sys::Fsync(fd) != 0)
         return abandon("fsync");
-    if (LClose(handle) != 0) {
+    if (sys::Close(fd) != 0) {
         int error = errno;
         sys::Unlink(temporary.c_str());
-        return Failed(path, "close", error);
+        return Failed(path, "close", temporary, error);
     }
     if (sys::Rename(temporary.c_str(), target.Path.c_str()) != 0) {
         int error = errno;
         sys::Unlink(temporary.c_str());
-        return Failed(path, "rename", error);
+        return Failed(path, "rename", target.Path, error);
     }
 
     // The rename reaches the disk only with the folder's own flush.
+    const std::string folder = FolderOf(target.Path);
     auto unflushed = [&](const char* call, int error) {
-        FileFailure failure = Failed(path, call, error);
+        FileFailure failure = Failed(path, call, folder, error);
         failure.Replaced = true;
         return failure;
     };
-    const std::string folder = FolderOf(target.Path);
     int dir = sys::Open(folder.c_str(), O_RDONLY | O_DIRECTORY);
     if (dir < 0)
         return unflushed("open (folder)", errno);
@@ -132,6 +184,21 @@ std::optional<FileFailure> ReplaceFile(const std::string& path, const std::vecto
     // Once the folder is flushed, a failed close of it loses nothing.
     sys::Close(dir);
     return std::nullopt;
+}
+
+void RemoveStaleTemporaries(const std::string& folder, const std::vector<std::string>& fileNames)
+{
+    std::vector<std::string> names;
+    if (sys::ListFolder(folder.c_str(), names) != 0)
+        return;
+    const std::string prefix = folder.empty() || folder.back() == '/' ? folder : folder + "/";
+    for (const std::string& name : names) {
+        const bool stale = std::any_of(fileNames.begin(), fileNames.end(),
+                                       [&](const std::string& file) { return IsTemporaryName(name, file); });
+        // unlink removes no folder: a folder of that name stays.
+        if (stale)
+            sys::Unlink((prefix + name).c_str());
+    }
 }
 
 }  // namespace platform::files

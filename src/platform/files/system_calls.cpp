@@ -2,7 +2,9 @@
 
 #include <cerrno>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -116,9 +118,59 @@ int Lstat(const char* path, struct stat* info)
     return Injected() ? -1 : ::lstat(path, info);
 }
 
+int Stat(const char* path, struct stat* info)
+{
+    return Injected() ? -1 : ::stat(path, info);
+}
+
 ssize_t ReadLink(const char* path, char* buffer, size_t size)
 {
     return Injected() ? -1 : ::readlink(path, buffer, size);
+}
+
+int Fstat(int fd, struct stat* info)
+{
+    return Injected() ? -1 : ::fstat(fd, info);
+}
+
+int Fchown(int fd, uid_t owner, gid_t group)
+{
+    return Injected() ? -1 : ::fchown(fd, owner, group);
+}
+
+int Flock(int fd, int operation)
+{
+    if (Injected())
+        return -1;
+    int result;
+    do
+        result = ::flock(fd, operation);
+    while (result < 0 && errno == EINTR);
+    return result;
+}
+
+int ListFolder(const char* path, std::vector<std::string>& names)
+{
+    names.clear();
+    if (Injected())
+        return -1;
+    DIR* folder = ::opendir(path);
+    if (!folder)
+        return -1;
+    errno = 0;
+    while (const dirent* entry = ::readdir(folder)) {
+        const std::string name = entry->d_name;
+        if (name != "." && name != "..")
+            names.push_back(name);
+    }
+    const int error = errno;
+    ::closedir(folder);
+    if (error != 0) {
+        names.clear();
+        errno = error;
+        return -1;
+    }
+    return 0;
 }
 }  // namespace sys
 

@@ -3,6 +3,7 @@
 // a test can make the Nth of them fail with a chosen errno ("the seam").
 #include <cstdint>
 #include <string>
+#include <vector>
 #include <sys/stat.h>
 #include <sys/types.h>
 
@@ -32,7 +33,14 @@ int Fchmod(int fd, mode_t mode);
 int Rename(const char* from, const char* to);
 int Unlink(const char* path);
 int Lstat(const char* path, struct stat* info);
+int Stat(const char* path, struct stat* info);
 ssize_t ReadLink(const char* path, char* buffer, size_t size);
+int Fstat(int fd, struct stat* info);
+int Fchown(int fd, uid_t owner, gid_t group);
+int Flock(int fd, int operation);
+// The names in a folder (without "." and ".."), read in one go: 0, or -1
+// with errno set and names left empty.
+int ListFolder(const char* path, std::vector<std::string>& names);
 }  // namespace sys
 
 // The system's text for an errno value.
