@@ -42,7 +42,7 @@ QImage RawPicture(const uchar* bytes, qsizetype size)
     const auto format = QImage::Format(header.Format);
     if (header.Width <= 0 || header.Height <= 0 || header.ColourCount < 0 || header.ColourCount > 256 ||
         format <= QImage::Format_Invalid || format >= QImage::NImageFormats ||
-        header.BytesPerLine < (header.Width * QImage::toPixelFormat(format).bitsPerPixel() + 7) / 8)
+        header.BytesPerLine < (qsizetype(header.Width) * QImage::toPixelFormat(format).bitsPerPixel() + 7) / 8)
         return {};
     const qsizetype tableSize = qsizetype(header.ColourCount) * qsizetype(sizeof(QRgb));
     const qsizetype rowsSize = qsizetype(header.BytesPerLine) * header.Height;
