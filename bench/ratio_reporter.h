@@ -33,7 +33,13 @@ public:
     // of 0: none set.
     void PrintRatio(const char* what, const std::string& measured, const std::string& floor, double aim = 0)
     {
-        const double time = Median(measured), floorTime = Median(floor);
+        PrintRatio(what, Median(measured), Median(floor), aim);
+    }
+
+    // The same for times kept by the benchmark itself (e.g. from samples
+    // taken in turns within one benchmark).
+    void PrintRatio(const char* what, double time, double floorTime, double aim = 0)
+    {
         if (time <= 0 || floorTime <= 0)
             return;
         const double ratio = time / floorTime;

@@ -1,7 +1,10 @@
 // The editor shell on a full database (every table at its capacity), each
 // beside its floor measured in the same run:
-//   start-up, from the launch of the program to the main window's first
-//     paint, against an empty Qt program's launch to its window's first paint;
+//   start-up, from the exec of the editor itself to its main window's first
+//     paint, against the exec of an empty Qt window of the same size, built
+//     the same way, to its first paint; under the offscreen platform and
+//     under an Xvfb of the benchmark's own, the two programs taking turns;
+//     with the peak resident set of each at that moment;
 //   BuildTree (about 20,000 nodes) and its attachment to the view, against
 //     building as many bare tree items;
 //   a club's first expansion among 40,000 players, against one scan of the
@@ -30,20 +33,21 @@
 #include <benchmark/benchmark.h>
 
 #include "ratio_reporter.h"
+#include "start_up_processes.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <map>
 #include <memory>
 #include <string>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 
-std::unique_ptr<QTemporaryDir> Program;  // holds Data/ with the full world and a link to Graphics/
+// Holds Data/ with the full world, a link to Graphics/ and a copy of the
+// editor, which looks for both beside its executable.
+std::unique_ptr<QTemporaryDir> Program;
+std::string EditorCopy;
 
 void WriteFullProgram()
 {
@@ -59,85 +63,97 @@ void WriteFullProgram()
         std::fprintf(stderr, "cannot write the full world: %s\n", failures.front().Reason.c_str());
         std::exit(1);
     }
+    const QString editor = Program->filePath("brv2000-editor");
+    if (!QFile::copy(QStringLiteral(BRV_EDITOR_PROGRAM), editor)) {
+        std::fprintf(stderr, "cannot copy the editor from %s\n", BRV_EDITOR_PROGRAM);
+        std::exit(1);
+    }
+    EditorCopy = QFile::encodeName(editor).toStdString();
     data::ResetTables();
     platform::SetProgramFolder(Program->path());
     shell::InitTexts();
 }
 
-// Runs the event loop until the widget has painted once.
-struct FirstPaint : QObject {
-    bool Painted = false;
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            Painted = true;
-        return false;
-    }
-    void WaitFor(QWidget* widget)
-    {
-        while (!Painted)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        widget->removeEventFilter(this);
-    }
+// The start-up samples of one platform, one of each program per iteration,
+// in the order they ran.
+struct StartUpSamples {
+    std::vector<double> Editor, Empty;          // ms from exec to first paint
+    std::vector<double> EditorPeak, EmptyPeak;  // MB resident at that moment
 };
+std::map<std::string, StartUpSamples> StartUps;  // by platform: "offscreen", "Xvfb"
+std::unique_ptr<start_up::XServer> OwnXServer;
 
-// Start-up is measured as the user meets it: a fresh process, from its
-// launch to the first paint of its window. The benchmark runs itself again
-// in one of two child modes.
-int RunChild(const std::string& mode, int argc, char** argv)
+double Median(std::vector<double> values)
 {
-    QApplication app(argc, argv);
-    FirstPaint paint;
-    std::unique_ptr<QWidget> empty;
-    if (mode == "empty") {
-        empty = std::make_unique<QWidget>();
-        empty->resize(700, 480);
-        empty->installEventFilter(&paint);
-        empty->show();
-        paint.WaitFor(empty.get());
+    if (values.empty())
         return 0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// Start-up as the user meets it: a fresh process from its exec to the first
+// paint of its window. Each iteration starts the empty window and then the
+// editor, so that a busy machine weighs on both alike; the iteration's time
+// is the editor's.
+void StartUpSideBySide(benchmark::State& state, const std::string& platform)
+{
+    std::vector<std::string> settings{"BRV_REPORT_FIRST_PAINT=1"};
+    // Qt wants a private run-time folder; without one each start warns.
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        settings.push_back("XDG_RUNTIME_DIR=" + QFile::encodeName(Program->path()).toStdString());
+    if (platform == "Xvfb") {
+        if (!OwnXServer)
+            OwnXServer = std::make_unique<start_up::XServer>();
+        if (OwnXServer->Display.empty()) {
+            state.SkipWithError("no Xvfb to start the programs under");
+            return;
+        }
+        settings.push_back("QT_QPA_PLATFORM=xcb");
+        settings.push_back("DISPLAY=" + OwnXServer->Display);
+    } else {
+        settings.push_back("QT_QPA_PLATFORM=" + platform);
     }
-    shell::PrepareApplication();
-    platform::SetProgramFolder(QString::fromLocal8Bit(argv[2]));
-    qApp->installEventFilter(&paint);
-    if (!shell::Main())
-        return 1;
-    // Only the main window's own paint counts.
-    paint.Painted = false;
-    qApp->removeEventFilter(&paint);
-    shell::MainWindow()->installEventFilter(&paint);
-    paint.WaitFor(shell::MainWindow());
-    return 0;
-}
-
-void RunProcess(benchmark::State& state, const char* mode)
-{
-    const std::string self = QCoreApplication::applicationFilePath().toStdString();
-    const std::string folder = QFile::encodeName(Program->path()).toStdString();
-    const std::string modeArgument = std::string("--child=") + mode;
-    std::vector<char*> args{const_cast<char*>(self.c_str()), const_cast<char*>(modeArgument.c_str()),
-                            const_cast<char*>(folder.c_str()), nullptr};
-    pid_t child = 0;
-    if (posix_spawn(&child, self.c_str(), nullptr, nullptr, args.data(), environ) != 0) {
-        state.SkipWithError("cannot start the child process");
-        return;
+    const std::vector<std::string> environment = start_up::EnvironmentWith(settings);
+    StartUpSamples& samples = StartUps[platform];
+    for (auto _ : state) {
+        const auto empty = start_up::TimeFirstPaint(BRV_EMPTY_WINDOW_PROGRAM, environment);
+        const auto editor = start_up::TimeFirstPaint(EditorCopy, environment);
+        if (!empty || !editor) {
+            state.SkipWithError(!empty ? "the empty window did not report its first paint"
+                                       : "the editor did not report its first paint");
+            break;
+        }
+        state.SetIterationTime(editor->Milliseconds / 1000);
+        samples.Editor.push_back(editor->Milliseconds);
+        samples.Empty.push_back(empty->Milliseconds);
+        samples.EditorPeak.push_back(editor->PeakMegabytes);
+        samples.EmptyPeak.push_back(empty->PeakMegabytes);
     }
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        state.SkipWithError("the child process failed");
+    state.counters["empty_ms"] = Median(samples.Empty);
+    state.counters["peak_MB"] = Median(samples.EditorPeak);
+    state.counters["empty_peak_MB"] = Median(samples.EmptyPeak);
 }
 
-void EmptyProgramStartUp(benchmark::State& state)
+void PrintStartUps(RatioReporter& reporter)
 {
-    for (auto _ : state)
-        RunProcess(state, "empty");
-}
-
-void EditorStartUp(benchmark::State& state)
-{
-    for (auto _ : state)
-        RunProcess(state, "editor");
+    for (const auto& [platform, samples] : StartUps) {
+        if (samples.Editor.empty())
+            continue;
+        const auto spread = [](const std::vector<double>& v) {
+            return std::make_pair(*std::min_element(v.begin(), v.end()), *std::max_element(v.begin(), v.end()));
+        };
+        const auto [editorLow, editorHigh] = spread(samples.Editor);
+        const auto [emptyLow, emptyHigh] = spread(samples.Empty);
+        std::printf("start-up, %-9s editor %.1f ms (%.1f to %.1f), empty window %.1f ms (%.1f to %.1f), %zu each\n",
+                    platform.c_str(), Median(samples.Editor), editorLow, editorHigh, Median(samples.Empty), emptyLow,
+                    emptyHigh, samples.Editor.size());
+        std::printf("peak RSS, %-9s editor %.1f MB, empty window %.1f MB at first paint\n", platform.c_str(),
+                    Median(samples.EditorPeak), Median(samples.EmptyPeak));
+        // The aim is set for a real X server; offscreen is shown for
+        // comparison.
+        reporter.PrintRatio(("start-up, " + platform).c_str(), Median(samples.Editor), Median(samples.Empty),
+                            platform == "Xvfb" ? 3.0 : 0);
+    }
 }
 
 int FullTreeNodes = 0;  // as many as BuildTree adds for the full world
@@ -258,8 +274,14 @@ void SaveUnderProgressWindow(benchmark::State& state)
     }
 }
 
-BENCHMARK(EmptyProgramStartUp)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(EditorStartUp)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(StartUpSideBySide, offscreen, std::string("offscreen"))
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(15);
+BENCHMARK_CAPTURE(StartUpSideBySide, Xvfb, std::string("Xvfb"))
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(15);
 BENCHMARK(BuildTree)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(TreeItemsFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BuildTreeAndShow)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -274,8 +296,6 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (argc >= 2 && std::string(argv[1]).rfind("--child=", 0) == 0)
-        return RunChild(std::string(argv[1]).substr(8), argc, argv);
     QApplication app(argc, argv);
     shell::PrepareApplication();
     benchmark::Initialize(&argc, argv);
@@ -285,7 +305,7 @@ int main(int argc, char** argv)
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\n");
-    reporter.PrintRatio("start-up", "EditorStartUp", "EmptyProgramStartUp", 4.0);
+    PrintStartUps(reporter);
     reporter.PrintTime("tree build", "BuildTree", "ms", 30);
     reporter.PrintRatio("tree build", "BuildTree", "TreeItemsFloor");
     reporter.PrintTime("club's first expansion", "ClubFirstExpansion", "us", 1000);
@@ -293,6 +313,7 @@ int main(int argc, char** argv)
     reporter.PrintRatio("save", "SaveUnderProgressWindow", "DataLayerSave");
     benchmark::Shutdown();
     shell::UnloadWindows();
+    OwnXServer.reset();
     Program.reset();
     return 0;
 }

@@ -1,7 +1,6 @@
 #include "shell/frm_main.h"
 
-#include "art/app_icon.h"
-#include "art/toolbar_picture.h"
+#include "art/built_in/built_in_pictures.h"
 #include "platform/program_folder.h"
 #include "shell/selected_node.h"
 #include "shell/texts.h"
@@ -75,7 +74,7 @@ frmMain::frmMain() : platform::PersistentSurface(QSize(700, 480))
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(700, 480);
-    setWindowIcon(QIcon(QPixmap::fromImage(art::AppIcon())));
+    setWindowIcon(QIcon(QPixmap::fromImage(art::BuiltInAppIcon())));
     setMouseTracking(true);
 
     // The persistent surface: the window's colour with the toolbar strip on
@@ -83,7 +82,7 @@ frmMain::frmMain() : platform::PersistentSurface(QSize(700, 480))
     Surface().fill(QApplication::palette().color(QPalette::Active, QPalette::Button));
     {
         QPainter painter(&Surface());
-        painter.drawImage(0, 0, art::ToolbarPicture());
+        painter.drawImage(0, 0, art::BuiltInToolbarPicture());
     }
 
     const QFont narrowTitle = WindowFont(QStringLiteral("Arial Narrow"), 15.75, true);

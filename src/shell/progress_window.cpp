@@ -1,6 +1,6 @@
 #include "shell/progress_window.h"
 
-#include "art/splash_picture.h"
+#include "art/built_in/built_in_pictures.h"
 #include "shell/window_font.h"
 
 #include <QApplication>
@@ -28,7 +28,7 @@ QLabel* MessageLabel(QWidget* parent, const QFont& font, const QRect& box)
 }  // namespace
 
 ProgressWindow::ProgressWindow(const ProgressLayout& layout)
-    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint), Layout(layout), Picture(art::SplashPicture())
+    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint), Layout(layout), Picture(art::BuiltInSplashPicture())
 {
     setFixedSize(layout.ClientArea);
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -1,6 +1,6 @@
 #include "shell/start_up.h"
 
-#include "art/app_icon.h"
+#include "art/built_in/built_in_pictures.h"
 #include "art/fonts.h"
 #include "data/data_files.h"
 #include "data/shared_values.h"
@@ -63,7 +63,7 @@ bool LockDataFolder()
 void PrepareApplication()
 {
     art::InstallFontSubstitutes();
-    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(art::AppIcon())));
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(art::BuiltInAppIcon())));
 }
 
 bool Main()
