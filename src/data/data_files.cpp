@@ -48,7 +48,9 @@ std::vector<FileFailure> SaveDataFiles()
         save(batch);
         ProgressStep(SaveProgressStep);
     }
-    return WriteSaveBatch(batch);
+    auto failures = WriteSaveBatch(batch);
+    KeepStagingBuffers(batch);
+    return failures;
 }
 
 }  // namespace data

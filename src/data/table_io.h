@@ -54,7 +54,6 @@ void LoadTable(const char* fileName, std::vector<R>& table, int32_t& count, int3
 {
     OpenDataFile file(fileName);
     FieldReader io(fileName);
-    MemoryFieldReader memory(fileName, MinTextLength, MaxTextLength);
     count = 0;
     CurrentRecord = 0;
     try {
@@ -66,10 +65,9 @@ void LoadTable(const char* fileName, std::vector<R>& table, int32_t& count, int3
             R& record = table[size_t(CurrentRecord)];
             const uint8_t* bytes = nullptr;
             const int64_t available = platform::files::LBuffered(FileHandle, &bytes);
-            memory.Start(bytes, available, FieldReader::Offset());
-            Fields(memory, record);
-            if (!memory.Short) {
-                platform::files::LSkip(FileHandle, memory.Used());
+            const int64_t used = ReadInPlace(io, record, bytes, available, FieldReader::Offset());
+            if (used >= 0) {
+                platform::files::LSkip(FileHandle, used);
                 continue;
             }
             Fields(io, record);
@@ -82,36 +80,51 @@ void LoadTable(const char* fileName, std::vector<R>& table, int32_t& count, int3
     }
 }
 
-// Writes the count as loaded and records 1 to the count into SaveBuffer and
-// adds the file to the batch; a file that start-up did not read is left out.
-// afterRecord(slot) runs after each record (the players file steps the bar).
+// A buffer of `size` bytes for a file's new contents. It is the buffer of
+// the file's last save when that one is large enough, so a save does not
+// fault its megabytes in afresh each time; a new one is faulted in whole
+// up front where the system can do so in one call.
+std::vector<uint8_t> StagingBuffer(const char* fileName, size_t size);
+// Keeps the batch's buffers for the next save, once its files are written.
+void KeepStagingBuffers(SaveBatch& batch);
+
+// Writes the count as loaded and records 1 to the count into the file's new
+// contents and adds them to the batch; a file that start-up did not read is
+// left out. afterRecord(slot) runs after each record (the players file steps
+// the bar).
+//
+// Each record is written into exactly the room its size counter counted,
+// checked field by field, so a writer that disagrees with the counter stops
+// with a RecordSizeError that names the field, never writing past the room.
 template <class R, class AfterRecord = void (*)(int32_t)>
-void SaveTable(SaveBatch& batch, const char* fileName, std::vector<R>& table, int32_t count,
+void SaveTable(SaveBatch& batch, const char* fileName, const std::vector<R>& table, int32_t count,
                AfterRecord afterRecord = [](int32_t) {})
 {
     if (!WasLoaded(fileName))
         return;
     if (count > int32_t(table.size()) - 1)
         throw std::logic_error(std::string("record count above the table's capacity: ") + fileName);
-    // The whole file is sized first, so that it is built in one allocation.
+    // The whole file is sized first, so that it is built in one buffer.
     int64_t total = 4;
     for (int32_t slot = 1; slot <= count; ++slot)
         total += RecordSize(table[size_t(slot)]);
-    SaveBuffer.clear();
-    SaveBuffer.reserve(size_t(total));
-    WriteLong(count);
-    FieldWriter io;
+    std::vector<uint8_t> bytes = StagingBuffer(fileName, size_t(total));
+    RecordPosition at(fileName);
+    uint8_t* out = bytes.data();
+    uint8_t* const end = out + bytes.size();
+    CurrentRecord = 0;
+    FieldWriter head(at, out, end);
+    head.Long("count", count);
+    out = head.Out;
     for (CurrentRecord = 1; CurrentRecord <= count; ++CurrentRecord) {
-        R& record = table[size_t(CurrentRecord)];
-        const auto size = size_t(RecordSize(record));
-        io.Out = SaveRoom(size);
-        Fields(io, record);
-        if (io.Out != SaveBuffer.data() + SaveBuffer.size())
-            throw std::logic_error(std::string("record written at a size it does not have: ") + fileName);
+        const R& record = table[size_t(CurrentRecord)];
+        const int64_t room = std::min<int64_t>(RecordSize(record), end - out);
+        out = WriteInPlace(at, record, out, out + room);
         afterRecord(CurrentRecord);
     }
-    batch.Files.push_back({fileName, std::move(SaveBuffer)});
-    SaveBuffer = {};
+    if (out != end)
+        throw RecordSizeError(fileName, count, "");
+    batch.Files.push_back({fileName, std::move(bytes)});
 }
 
 }  // namespace data
