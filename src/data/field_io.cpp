@@ -15,9 +15,9 @@ RecordSizeError::RecordSizeError(std::string file, int32_t record, std::string f
 {
 }
 
-void FieldWriter::NoRoom(const char* field) const
+void FieldWriter::NoRoom(const RecordPosition& at, const char* field)
 {
-    throw RecordSizeError(At.File, CurrentRecord, At.FieldName(field));
+    throw RecordSizeError(at.File, CurrentRecord, at.FieldName(field));
 }
 
 }  // namespace data

@@ -261,12 +261,14 @@ private:
     uint8_t* Room(const char* field, size_t n)
     {
         if (size_t(End - Out) < n) [[unlikely]]
-            NoRoom(field);
+            NoRoom(At, field);
         uint8_t* at = Out;
         Out += n;
         return at;
     }
-    [[noreturn]] void NoRoom(const char* field) const;
+    // Static, so that the writer's address is never taken and its cursor
+    // can stay in a register.
+    [[noreturn]] static void NoRoom(const RecordPosition& at, const char* field);
 
     RecordPosition& At;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/files/system_calls.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -27,19 +28,25 @@ void Prefault([[maybe_unused]] uint8_t* begin, [[maybe_unused]] size_t size)
 }
 }  // namespace
 
-std::vector<uint8_t> StagingBuffer(const char* fileName, size_t size)
+std::vector<uint8_t> TakeStagingBuffer(const char* fileName)
 {
     std::vector<uint8_t> bytes;
     if (auto it = Staging.find(fileName); it != Staging.end())
         bytes = std::move(it->second);
-    bytes.clear();
+    return bytes;
+}
+
+void GrowStagingBuffer(std::vector<uint8_t>& bytes, size_t size)
+{
+    if (bytes.size() >= size)
+        return;
     if (bytes.capacity() < size) {
-        bytes = {};
-        bytes.reserve(size);
-        Prefault(bytes.data(), size);
+        const bool fresh = bytes.capacity() == 0;
+        bytes.reserve(fresh ? size : std::max(size, bytes.capacity() + bytes.capacity() / 4));
+        if (fresh)
+            Prefault(bytes.data(), bytes.capacity());
     }
     bytes.resize(size);
-    return bytes;
 }
 
 void KeepStagingBuffers(SaveBatch& batch)

@@ -80,13 +80,26 @@ void LoadTable(const char* fileName, std::vector<R>& table, int32_t& count, int3
     }
 }
 
-// A buffer of `size` bytes for a file's new contents. It is the buffer of
-// the file's last save when that one is large enough, so a save does not
-// fault its megabytes in afresh each time; a new one is faulted in whole
-// up front where the system can do so in one call.
-std::vector<uint8_t> StagingBuffer(const char* fileName, size_t size);
+// The buffer that held the file's contents at its last save (empty if none),
+// to be written over: its pages stay mapped between saves, so a save does
+// not fault megabytes in afresh, and it is not zeroed again.
+std::vector<uint8_t> TakeStagingBuffer(const char* fileName);
+// Makes bytes at least `size` long; memory newly taken for a buffer that
+// was empty is faulted in whole up front where the system can do so in one
+// call.
+void GrowStagingBuffer(std::vector<uint8_t>& bytes, size_t size);
 // Keeps the batch's buffers for the next save, once its files are written.
 void KeepStagingBuffers(SaveBatch& batch);
+
+// The bytes records 1 to count take in their file, with the count.
+template <class R>
+int64_t FileSize(const std::vector<R>& table, int32_t count)
+{
+    int64_t total = 4;
+    for (int32_t slot = 1; slot <= count; ++slot)
+        total += RecordSize(table[size_t(slot)]);
+    return total;
+}
 
 // Writes the count as loaded and records 1 to the count into the file's new
 // contents and adds them to the batch; a file that start-up did not read is
@@ -104,26 +117,29 @@ void SaveTable(SaveBatch& batch, const char* fileName, const std::vector<R>& tab
         return;
     if (count > int32_t(table.size()) - 1)
         throw std::logic_error(std::string("record count above the table's capacity: ") + fileName);
-    // The whole file is sized first, so that it is built in one buffer.
-    int64_t total = 4;
-    for (int32_t slot = 1; slot <= count; ++slot)
-        total += RecordSize(table[size_t(slot)]);
-    std::vector<uint8_t> bytes = StagingBuffer(fileName, size_t(total));
+    std::vector<uint8_t> bytes = TakeStagingBuffer(fileName);
+    // A first save sizes the whole file, so that it is built in one
+    // allocation; later ones reuse the last save's buffer, growing it if
+    // the records have grown.
+    if (bytes.empty())
+        GrowStagingBuffer(bytes, size_t(FileSize(table, count)));
     RecordPosition at(fileName);
-    uint8_t* out = bytes.data();
-    uint8_t* const end = out + bytes.size();
     CurrentRecord = 0;
-    FieldWriter head(at, out, end);
+    GrowStagingBuffer(bytes, 4);
+    FieldWriter head(at, bytes.data(), bytes.data() + 4);
     head.Long("count", count);
-    out = head.Out;
+    size_t used = 4;
     for (CurrentRecord = 1; CurrentRecord <= count; ++CurrentRecord) {
         const R& record = table[size_t(CurrentRecord)];
-        const int64_t room = std::min<int64_t>(RecordSize(record), end - out);
-        out = WriteInPlace(at, record, out, out + room);
+        const auto size = size_t(RecordSize(record));
+        if (bytes.size() - used < size)
+            GrowStagingBuffer(bytes, used + size);
+        uint8_t* out = bytes.data() + used;
+        WriteInPlace(at, record, out, out + size);
+        used += size;
         afterRecord(CurrentRecord);
     }
-    if (out != end)
-        throw RecordSizeError(fileName, count, "");
+    bytes.resize(used);
     batch.Files.push_back({fileName, std::move(bytes)});
 }
 
