@@ -212,7 +212,7 @@ int RunFirstSave(const std::string& what, const std::string& folder)
 }
 
 BENCHMARK(Load)->Unit(benchmark::kMillisecond)->UseManualTime()->Repetitions(Runs);
-BENCHMARK(FirstSave)->Unit(benchmark::kMillisecond)->UseManualTime()->Repetitions(Runs)->Iterations(6);
+BENCHMARK(FirstSave)->Unit(benchmark::kMillisecond)->UseManualTime()->Repetitions(Runs)->Iterations(10);
 BENCHMARK(RepeatedSave)->Unit(benchmark::kMillisecond)->UseManualTime()->Repetitions(Runs);
 BENCHMARK(BuildSavedFiles)->Unit(benchmark::kMillisecond)->Repetitions(Runs)->ReportAggregatesOnly();
 

@@ -111,6 +111,7 @@ void LoadPlayers()
             if (IsPlayerProgressRecord(CurrentRecord))
                 ProgressStep(LoadProgressStep);
         }
+        NoteLoadedSize(PlayerFileName, BufferedOffset());
     } catch (const EndOfPlayersData&) {
         PlayerCount = 0;
         ClearSlots(Players, CurrentRecord);

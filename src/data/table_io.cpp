@@ -2,30 +2,15 @@
 
 #include "platform/files/system_calls.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <string>
-#include <sys/mman.h>
-#include <unistd.h>
 
 namespace data {
 namespace {
 std::map<std::string, bool> Loaded;
 std::map<std::string, std::vector<uint8_t>, std::less<>> Staging;  // by file name
-
-// Faults the pages of [begin, begin + size) in with one call, rather than
-// one fault per page as the first stores reach them.
-void Prefault([[maybe_unused]] uint8_t* begin, [[maybe_unused]] size_t size)
-{
-#ifdef MADV_POPULATE_WRITE
-    const auto page = uintptr_t(sysconf(_SC_PAGESIZE));
-    const uintptr_t first = (uintptr_t(begin) + page - 1) & ~(page - 1);
-    const uintptr_t last = (uintptr_t(begin) + size) & ~(page - 1);
-    if (last > first)
-        madvise(reinterpret_cast<void*>(first), last - first, MADV_POPULATE_WRITE);
-#endif
-}
+std::map<std::string, int64_t, std::less<>> LoadedSizes;              // by file name
 }  // namespace
 
 std::vector<uint8_t> TakeStagingBuffer(const char* fileName)
@@ -40,13 +25,22 @@ void GrowStagingBuffer(std::vector<uint8_t>& bytes, size_t size)
 {
     if (bytes.size() >= size)
         return;
-    if (bytes.capacity() < size) {
-        const bool fresh = bytes.capacity() == 0;
-        bytes.reserve(fresh ? size : std::max(size, bytes.capacity() + bytes.capacity() / 4));
-        if (fresh)
-            Prefault(bytes.data(), bytes.capacity());
-    }
+    // A buffer that was empty is made to measure; one that grows takes a
+    // quarter more than it needs, as a file grows by renames.
+    if (bytes.capacity() < size)
+        bytes.reserve(bytes.capacity() == 0 ? size : size + size / 4);
     bytes.resize(size);
+}
+
+void NoteLoadedSize(const char* fileName, int64_t bytes)
+{
+    LoadedSizes[fileName] = bytes;
+}
+
+int64_t LoadedSize(const char* fileName)
+{
+    auto it = LoadedSizes.find(fileName);
+    return it != LoadedSizes.end() ? it->second : 0;
 }
 
 void KeepStagingBuffers(SaveBatch& batch)

@@ -34,6 +34,11 @@ struct OpenDataFile {
 // the record being read (0: the count).
 void CheckReadSucceeded(const char* fileName, int32_t record, int64_t offset);
 
+// The bytes a load took from the file (its count and the records it
+// covers); a first save takes them as its estimate of the file's size.
+void NoteLoadedSize(const char* fileName, int64_t bytes);
+int64_t LoadedSize(const char* fileName);
+
 // Slots 1 to last back to their empty state, after a refused load.
 template <class R>
 void ClearSlots(std::vector<R>& table, int32_t last)
@@ -73,6 +78,7 @@ void LoadTable(const char* fileName, std::vector<R>& table, int32_t& count, int3
             Fields(io, record);
             CheckReadSucceeded(fileName, CurrentRecord, FieldReader::Offset());
         }
+        NoteLoadedSize(fileName, FieldReader::Offset());
     } catch (...) {
         count = 0;
         ClearSlots(table, std::min(CurrentRecord, capacity));
@@ -84,9 +90,7 @@ void LoadTable(const char* fileName, std::vector<R>& table, int32_t& count, int3
 // to be written over: its pages stay mapped between saves, so a save does
 // not fault megabytes in afresh, and it is not zeroed again.
 std::vector<uint8_t> TakeStagingBuffer(const char* fileName);
-// Makes bytes at least `size` long; memory newly taken for a buffer that
-// was empty is faulted in whole up front where the system can do so in one
-// call.
+// Makes bytes at least `size` long, keeping what it holds.
 void GrowStagingBuffer(std::vector<uint8_t>& bytes, size_t size);
 // Keeps the batch's buffers for the next save, once its files are written.
 void KeepStagingBuffers(SaveBatch& batch);
@@ -118,11 +122,13 @@ void SaveTable(SaveBatch& batch, const char* fileName, const std::vector<R>& tab
     if (count > int32_t(table.size()) - 1)
         throw std::logic_error(std::string("record count above the table's capacity: ") + fileName);
     std::vector<uint8_t> bytes = TakeStagingBuffer(fileName);
-    // A first save sizes the whole file, so that it is built in one
-    // allocation; later ones reuse the last save's buffer, growing it if
-    // the records have grown.
-    if (bytes.empty())
-        GrowStagingBuffer(bytes, size_t(FileSize(table, count)));
+    // A first save makes room for the file as it was loaded, or, without a
+    // load, sizes it first; later saves reuse the last save's buffer. Either
+    // grows below if the records have grown since (renames).
+    if (bytes.empty()) {
+        const int64_t loaded = LoadedSize(fileName);
+        GrowStagingBuffer(bytes, size_t(loaded > 4 ? loaded : FileSize(table, count)));
+    }
     RecordPosition at(fileName);
     CurrentRecord = 0;
     GrowStagingBuffer(bytes, 4);

@@ -38,8 +38,9 @@ TEST(Save, WritesTheFilesThatStartUpRead)
     EXPECT_TRUE(folder.Read(data::CupFileName) == test::BuildFile(test::FormatOf(data::CupFileName), 3));
 }
 
-// Saves in a row reuse their buffers: each file is written whole and exact
-// whether a rename has made it longer or shorter since the last save.
+// Saves in a row reuse their buffers, and a first save starts from the size
+// the file had when loaded: each file is written whole and exact whether a
+// rename has made it longer or shorter since.
 TEST(Save, SavesInARowWriteEachFileExactlyAsItNowIs)
 {
     test::DataFolder folder;
@@ -49,7 +50,6 @@ TEST(Save, SavesInARowWriteEachFileExactlyAsItNowIs)
         folder.Write(format.File, files[format.File]);
     }
     data::LoadDataFiles();
-    ASSERT_TRUE(data::SaveDataFiles().empty());
     for (const std::string& name : {std::string("A much longer name: 25 ch"), std::string("X"), std::string("Mid")}) {
         SCOPED_TRACE(name);
         for (const auto& format : test::WritableFormats())
