@@ -1,21 +1,28 @@
-// Loading and saving a full database (every table at its capacity), beside
-// the floor measured in the same run on the same files: reading their bytes
-// into memory, and writing them with one write, fsync and rename each. The
-// ratios at the end are what to watch: loading should stay within 2x of its
-// floor and saving within 1.3x.
+// Loading and saving a full database (every table at its capacity), each
+// interleaved with its true floors on the same files in the same loop:
+//   load  against the eight files' bytes read from the page cache, and
+//         against a minimal hand-written parser of the eight formats;
+//   save  against the replace-a-file protocol done by hand with the same
+//         system calls, as repeated saves in this process and as the first
+//         save of a fresh process (a child spawned for each), whose page
+//         faults are real.
+// The aims printed at the end: load within 1.5x the minimal parser, save
+// within 1.25x the protocol, the first save included.
 #include "sample_data/data_folder.h"
 #include "sample_data/worlds.h"
 
 #include "data/data_files.h"
 #include "data/shared_values.h"
+#include "data/table_io.h"
 #include "data/tables.h"
 
 #include <benchmark/benchmark.h>
 
+#include "interleaved.h"
+#include "minimal_parser.h"
 #include "ratio_reporter.h"
+#include "save_floor.h"
 
-#include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -23,9 +30,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <memory>
 #include <string>
-#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -33,145 +38,209 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path Folder;  // the full world's Data folder
-std::map<std::string, std::vector<uint8_t>> FileContents;  // all eight files, by name
-int64_t ReadBytes = 0;   // of the eight files
-int64_t SavedBytes = 0;  // of the seven the editor writes
+constexpr int Runs = 5;  // repetitions of each benchmark, for a median and a spread
+
+std::string Folder;  // the full world's Data folder, ending in '/'
+std::string Self;    // this program, for the first-save children
+std::map<std::string, std::vector<uint8_t>> FileContents;  // by name: the eight files, or the seven saved
 
 bool IsWritten(const std::string& name)
 {
     return name != data::CountryFileName;
 }
 
+void ReadFileContents(bool savedOnly)
+{
+    FileContents.clear();
+    for (const char* name : sample_data::DataFileNames) {
+        if (savedOnly && !IsWritten(name))
+            continue;
+        std::ifstream in(Folder + name, std::ios::binary);
+        FileContents[name].assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+}
+
 void WriteFullWorld()
 {
-    Folder = fs::temp_directory_path() / ("brv-data-bench-" + std::to_string(getpid()));
+    Folder = (fs::temp_directory_path() / ("brv-data-bench-" + std::to_string(getpid()))).string() + "/";
     fs::remove_all(Folder);
     sample_data::FillFullWorld();
-    auto failures = sample_data::WriteDataFolder(Folder.string());
+    auto failures = sample_data::WriteDataFolder(Folder);
     if (!failures.empty()) {
         std::fprintf(stderr, "cannot write %s: %s\n", failures.front().Path.c_str(), failures.front().Reason.c_str());
         std::exit(1);
     }
     data::ResetTables();
-    for (const char* name : sample_data::DataFileNames) {
-        std::ifstream in(Folder / name, std::ios::binary);
-        auto& bytes = FileContents[name];
-        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        ReadBytes += int64_t(bytes.size());
-        if (IsWritten(name))
-            SavedBytes += int64_t(bytes.size());
-    }
-    data::DataPath = Folder.string() + "/";
+    data::DataPath = Folder;
+    ReadFileContents(false);
 }
 
-void Fail(benchmark::State& state, const std::string& what)
+// The least a load can cost: each file opened, read whole into memory that
+// is kept between runs, and closed.
+Timed ReadFloor()
 {
-    state.SkipWithError((what + ": " + std::strerror(errno)).c_str());
-}
-
-// Open, read whole into new memory, close: the least a load of these files
-// can cost.
-void ReadFloor(benchmark::State& state)
-{
-    for (auto _ : state) {
+    static std::map<std::string, std::vector<uint8_t>> buffers;
+    return Measure([] {
         for (const auto& [name, bytes] : FileContents) {
-            int fd = open((Folder / name).c_str(), O_RDONLY);
-            if (fd < 0)
-                return Fail(state, "open");
-            std::unique_ptr<uint8_t[]> buffer(new uint8_t[bytes.size()]);
+            auto& buffer = buffers[name];
+            buffer.resize(bytes.size() + 1);
+            int fd = open((Folder + name).c_str(), O_RDONLY | O_CLOEXEC);
             size_t done = 0;
-            while (done < bytes.size()) {
-                ssize_t n = read(fd, buffer.get() + done, bytes.size() - done);
-                if (n <= 0)
-                    return Fail(state, "read");
-                done += size_t(n);
+            for (ssize_t n = 1; fd >= 0 && n > 0; done += size_t(n))
+                n = read(fd, buffer.data() + done, buffer.size() - done);
+            close(fd);
+            benchmark::DoNotOptimize(buffer.data());
+        }
+    });
+}
+
+void Load(benchmark::State& state)
+{
+    std::string failure;
+    auto editor = [&] {
+        return Measure([&] {
+            try {
+                data::LoadDataFiles();
+            } catch (const data::DataFileError& error) {
+                failure = error.what();
             }
-            close(fd);
-            benchmark::DoNotOptimize(buffer.get());
-        }
-    }
-    state.SetBytesProcessed(state.iterations() * ReadBytes);
-}
-
-void LoadAll(benchmark::State& state)
-{
-    try {
-        for (auto _ : state) {
-            data::LoadDataFiles();
-            benchmark::DoNotOptimize(data::PlayerCount);
-        }
-    } catch (const data::DataFileError& error) {
-        state.SkipWithError(error.what());
-        return;
-    }
+        });
+    };
+    auto parser = [&] {
+        return Measure([&] {
+            std::string file;
+            if (!floor_parser::ParseDataFolder(Folder, file))
+                failure = "the minimal parser refused " + file;
+        });
+    };
+    Interleave(state, editor, {{"read", ReadFloor}, {"parser", parser}});
     if (data::PlayerCount != data::PlayerCapacity)
-        state.SkipWithError("the players file did not load whole");
-    state.SetBytesProcessed(state.iterations() * ReadBytes);
+        failure = "the players file did not load whole";
+    if (!failure.empty())
+        state.SkipWithError(failure.c_str());
 }
 
-// One write, fsync and rename per file: the least a safe save can cost.
-void WriteFloor(benchmark::State& state)
+// Every file the editor saves, replaced by hand with its bytes in memory.
+Timed ProtocolFloor(std::string& failure)
 {
-    for (auto _ : state) {
-        for (const auto& [name, bytes] : FileContents) {
-            if (!IsWritten(name))
-                continue;
-            const fs::path target = Folder / name;
-            const fs::path temporary = Folder / (name + ".floor");
-            int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            if (fd < 0)
-                return Fail(state, "open");
-            if (write(fd, bytes.data(), bytes.size()) != ssize_t(bytes.size()))
-                return Fail(state, "write");
-            if (fsync(fd) != 0)
-                return Fail(state, "fsync");
-            close(fd);
-            if (rename(temporary.c_str(), target.c_str()) != 0)
-                return Fail(state, "rename");
-        }
-    }
-    state.SetBytesProcessed(state.iterations() * SavedBytes);
+    return Measure([&] {
+        for (const auto& [name, bytes] : FileContents)
+            if (IsWritten(name))
+                if (std::string call = floor_save::ReplaceByHand(Folder, name, bytes); !call.empty())
+                    failure = name + ": " + call + ": " + std::strerror(errno);
+    });
 }
 
-void SaveAll(benchmark::State& state)
+Timed EditorSave(std::string& failure)
 {
-    try {
-        data::LoadDataFiles();
-    } catch (const data::DataFileError& error) {
-        state.SkipWithError(error.what());
-        return;
-    }
-    for (auto _ : state) {
+    return Measure([&] {
         auto failures = data::SaveDataFiles();
-        if (!failures.empty()) {
-            state.SkipWithError((failures.front().Path + ": " + failures.front().Reason).c_str());
-            return;
-        }
-    }
-    state.SetBytesProcessed(state.iterations() * SavedBytes);
+        if (!failures.empty())
+            failure = failures.front().Path + ": " + failures.front().Reason;
+    });
 }
 
-BENCHMARK(ReadFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(LoadAll)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(WriteFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(SaveAll)->Unit(benchmark::kMillisecond)->UseRealTime();
+void RepeatedSave(benchmark::State& state)
+{
+    std::string failure;
+    data::LoadDataFiles();
+    Interleave(state, [&] { return EditorSave(failure); }, {{"protocol", [&] { return ProtocolFloor(failure); }}});
+    if (!failure.empty())
+        state.SkipWithError(failure.c_str());
+}
+
+// What a save does beyond the protocol: the seven files built in memory,
+// no disk touched.
+void BuildSavedFiles(benchmark::State& state)
+{
+    data::LoadDataFiles();
+    for (auto _ : state) {
+        data::SaveBatch batch;
+        for (auto save : {data::SavePlayers, data::SaveDivisions, data::SaveFedCups, data::SaveCups,
+                          data::SaveShields, data::SavePlayoffs, data::SaveClubs})
+            save(batch);
+        benchmark::DoNotOptimize(batch.Files.data());
+        data::KeepStagingBuffers(batch);
+    }
+}
+
+// Runs this program as a first-save child ("editor": load, then the first
+// save; "protocol": the files read, then replaced by hand) and returns the
+// save as the child measured it.
+Timed FirstSaveInChild(const char* what, std::string& failure)
+{
+    const std::string command = "'" + Self + "' --first-save " + what + " '" + Folder + "'";
+    Timed t;
+    FILE* child = popen(command.c_str(), "r");
+    char line[256] = "";
+    if (!child || !std::fgets(line, sizeof line, child) ||
+        std::sscanf(line, "%lf %ld", &t.Seconds, &t.Faults) != 2)
+        failure = std::string("the first-save child (") + what + ") failed: " + line;
+    if (child && pclose(child) != 0)
+        failure = std::string("the first-save child (") + what + ") failed: " + line;
+    return t;
+}
+
+void FirstSave(benchmark::State& state)
+{
+    std::string failure;
+    Interleave(state, [&] { return FirstSaveInChild("editor", failure); },
+               {{"protocol", [&] { return FirstSaveInChild("protocol", failure); }}});
+    if (!failure.empty())
+        state.SkipWithError(failure.c_str());
+}
+
+// The child's side: nothing has been saved in this process yet.
+int RunFirstSave(const std::string& what, const std::string& folder)
+{
+    Folder = data::DataPath = folder;
+    std::string failure;
+    Timed t;
+    if (what == "editor") {
+        data::LoadDataFiles();
+        t = EditorSave(failure);
+    } else {
+        ReadFileContents(true);
+        t = ProtocolFloor(failure);
+    }
+    if (!failure.empty()) {
+        std::printf("%s\n", failure.c_str());
+        return 1;
+    }
+    std::printf("%.9f %ld\n", t.Seconds, long(t.Faults));
+    return 0;
+}
+
+BENCHMARK(Load)->Unit(benchmark::kMillisecond)->UseManualTime()->Repetitions(Runs);
+BENCHMARK(FirstSave)->Unit(benchmark::kMillisecond)->UseManualTime()->Repetitions(Runs)->Iterations(10);
+BENCHMARK(RepeatedSave)->Unit(benchmark::kMillisecond)->UseManualTime()->Repetitions(Runs);
+BENCHMARK(BuildSavedFiles)->Unit(benchmark::kMillisecond)->Repetitions(Runs)->ReportAggregatesOnly();
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc == 4 && std::string(argv[1]) == "--first-save")
+        return RunFirstSave(argv[2], argv[3]);
+    Self = fs::read_symlink("/proc/self/exe").string();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     WriteFullWorld();
-    std::printf("full database: %.2f MB in eight files, %.2f MB in the seven saved\n", double(ReadBytes) / 1e6,
-                double(SavedBytes) / 1e6);
+    int64_t read = 0, saved = 0;
+    for (const auto& [name, bytes] : FileContents) {
+        read += int64_t(bytes.size());
+        saved += IsWritten(name) ? int64_t(bytes.size()) : 0;
+    }
+    std::printf("full database: %.2f MB in eight files, %.2f MB in the seven saved\n", double(read) / 1e6,
+                double(saved) / 1e6);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\n");
-    reporter.PrintRatio("loading", "LoadAll", "ReadFloor", 2.0);
-    reporter.PrintRatio("saving", "SaveAll", "WriteFloor", 1.3);
+    reporter.PrintAim("load / read from the page cache", "Load", "read");
+    reporter.PrintAim("load / minimal parser", "Load", "parser", 1.5);
+    reporter.PrintAim("first save / protocol by hand", "FirstSave", "protocol", 1.25);
+    reporter.PrintAim("repeated save / protocol by hand", "RepeatedSave", "protocol", 1.25);
     benchmark::Shutdown();
     fs::remove_all(Folder);
     return 0;

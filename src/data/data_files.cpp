@@ -54,7 +54,9 @@ std::vector<FileFailure> SaveDataFiles()
         save(batch);
         ProgressStep(SaveProgressStep);
     }
-    return WriteSaveBatch(batch);
+    auto failures = WriteSaveBatch(batch);
+    KeepStagingBuffers(batch);
+    return failures;
 }
 
 }  // namespace data

@@ -4,7 +4,6 @@ namespace data {
 
 int32_t FileHandle = platform::files::InvalidHandle;
 int32_t CurrentRecord = 0;
-std::vector<uint8_t> SaveBuffer;
 
 std::string ReadText(int32_t length)
 {

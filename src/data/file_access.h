@@ -9,9 +9,8 @@
 // error: numbers fill from the low-order end with zeros, texts get a NUL per
 // missing byte, and a text whose length is missing is one NUL.
 //
-// Writing builds the new file in SaveBuffer; the file on disk is replaced
-// with it in one go (see save_batch.h). The Store functions hold the file
-// forms that the write primitives and the record writer share.
+// Writing stores each field into memory counted and set aside for the whole
+// file; the file on disk is replaced with it in one go (see save_batch.h).
 #include "data/counted_string.h"
 
 #include "platform/files/file_handles.h"
@@ -19,13 +18,11 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
-#include <vector>
 
 namespace data {
 
 extern int32_t FileHandle;     // the one data file open for reading; -1 after a failed open
 extern int32_t CurrentRecord;  // slot of the record being read or written
-extern std::vector<uint8_t> SaveBuffer;  // the contents of the file being saved
 
 inline uint8_t ReadByte()
 {
@@ -80,9 +77,16 @@ CountedString ReadCountedString(Check&& check)
     return s;
 }
 
-// The file forms of the fields, stored at out; each returns the position
-// after what it stored.
-inline uint8_t* StoreInteger(uint8_t* out, int16_t value)
+// The write primitives: each stores a field's file form at out and returns
+// the position after it. The caller has made sure the room is there (the
+// record writer checks before each store, field_io.h).
+inline uint8_t* WriteByte(uint8_t* out, uint8_t value)
+{
+    *out = value;
+    return out + 1;
+}
+
+inline uint8_t* WriteInteger(uint8_t* out, int16_t value)
 {
     auto v = uint16_t(value);
     out[0] = uint8_t(v);
@@ -90,7 +94,7 @@ inline uint8_t* StoreInteger(uint8_t* out, int16_t value)
     return out + 2;
 }
 
-inline uint8_t* StoreLong(uint8_t* out, int32_t value)
+inline uint8_t* WriteLong(uint8_t* out, int32_t value)
 {
     auto v = uint32_t(value);
     out[0] = uint8_t(v);
@@ -101,7 +105,7 @@ inline uint8_t* StoreLong(uint8_t* out, int32_t value)
 }
 
 // The text cut or blank-padded to FieldWidth characters, then a NUL byte.
-inline uint8_t* StoreFixedString(uint8_t* out, const std::string& text, int32_t FieldWidth)
+inline uint8_t* WriteFixedString(uint8_t* out, const std::string& text, int32_t FieldWidth)
 {
     for (size_t i = 0; i < size_t(FieldWidth); ++i)
         *out++ = i < text.size() ? uint8_t(text[i]) : uint8_t(' ');
@@ -110,44 +114,11 @@ inline uint8_t* StoreFixedString(uint8_t* out, const std::string& text, int32_t 
 }
 
 // The text's own length, then its bytes; a record's Length is not used.
-inline uint8_t* StoreCountedString(uint8_t* out, const std::string& text)
+inline uint8_t* WriteCountedString(uint8_t* out, const std::string& text)
 {
-    out = StoreLong(out, int32_t(text.size()));
+    out = WriteLong(out, int32_t(text.size()));
     std::memcpy(out, text.data(), text.size());
     return out + text.size();
-}
-
-// The write primitives append to SaveBuffer.
-inline uint8_t* SaveRoom(size_t bytes)
-{
-    size_t at = SaveBuffer.size();
-    SaveBuffer.resize(at + bytes);
-    return SaveBuffer.data() + at;
-}
-
-inline void WriteByte(uint8_t value)
-{
-    *SaveRoom(1) = value;
-}
-
-inline void WriteInteger(int16_t value)
-{
-    StoreInteger(SaveRoom(2), value);
-}
-
-inline void WriteLong(int32_t value)
-{
-    StoreLong(SaveRoom(4), value);
-}
-
-inline void WriteFixedString(const std::string& text, uint8_t FieldWidth)
-{
-    StoreFixedString(SaveRoom(size_t(FieldWidth) + 1), text, FieldWidth);
-}
-
-inline void WriteCountedString(const std::string& text)
-{
-    StoreCountedString(SaveRoom(4 + text.size()), text);
 }
 
 }  // namespace data

@@ -25,7 +25,10 @@ int64_t BufferedOffset()
 // is being read, for the message of a file that ends too early.
 class BufferedFieldReader : public ReadPosition {
 public:
-    using ReadPosition::ReadPosition;
+    explicit BufferedFieldReader(std::string file)
+        : ReadPosition(std::move(file), MinSurnameLength, MaxSurnameLength)
+    {
+    }
     const char* Field = "count";
 
     void Byte(const char* f, uint8_t& v) { Field = f, v = ReadBufferedByte(); }
@@ -43,10 +46,7 @@ public:
     {
         Field = f;
         const int64_t at = BufferedOffset();
-        v = ReadBufferedCountedString([&](int32_t length) {
-            if (length < MinSurnameLength || length > MaxSurnameLength)
-                Refuse(f, length, MinSurnameLength, MaxSurnameLength, at);
-        });
+        v = ReadBufferedCountedString([&](int32_t length) { CheckText(f, length, at); });
     }
     template <class T>
     void Count(const char* f, T& v, int64_t min, int64_t max)
@@ -57,8 +57,7 @@ public:
             v = ReadBufferedByte();
         else
             v = ReadBufferedLong();
-        if (int64_t(v) < min || int64_t(v) > max)
-            Refuse(f, v, min, max, at);
+        Check(f, v, min, max, at);
     }
 };
 
@@ -97,22 +96,22 @@ void LoadPlayers()
     // A record that lies wholly in the bytes of the last fill is parsed
     // where it is; one that straddles the seam, or the end of the file, is
     // taken byte by byte with the buffered primitives.
-    MemoryFieldReader memory(PlayerFileName, MinSurnameLength, MaxSurnameLength);
     try {
         int32_t stored = 0;
         io.Count("count", stored, 0, PlayerCapacity);
         PlayerCount = stored;
         for (CurrentRecord = 1; CurrentRecord <= stored; ++CurrentRecord) {
             Player& player = Players[size_t(CurrentRecord)];
-            memory.Start(ReadBuffer.data() + BufferPos, BufferFill - BufferPos, BufferedOffset());
-            Fields(memory, player);
-            if (!memory.Short)
-                BufferPos += int32_t(memory.Used());
+            const int64_t used =
+                ReadInPlace(io, player, ReadBuffer.data() + BufferPos, BufferFill - BufferPos, BufferedOffset());
+            if (used >= 0)
+                BufferPos += int32_t(used);
             else
                 Fields(io, player);
             if (IsPlayerProgressRecord(CurrentRecord))
                 ProgressStep(LoadProgressStep);
         }
+        NoteLoadedSize(PlayerFileName, BufferedOffset());
     } catch (const EndOfPlayersData&) {
         PlayerCount = 0;
         ClearSlots(Players, CurrentRecord);

@@ -2,12 +2,51 @@
 
 #include "platform/files/system_calls.h"
 
+#include <cstdint>
 #include <map>
 #include <string>
 
 namespace data {
 namespace {
 std::map<std::string, bool> Loaded;
+std::map<std::string, std::vector<uint8_t>, std::less<>> Staging;  // by file name
+std::map<std::string, int64_t, std::less<>> LoadedSizes;              // by file name
+}  // namespace
+
+std::vector<uint8_t> TakeStagingBuffer(const char* fileName)
+{
+    std::vector<uint8_t> bytes;
+    if (auto it = Staging.find(fileName); it != Staging.end())
+        bytes = std::move(it->second);
+    return bytes;
+}
+
+void GrowStagingBuffer(std::vector<uint8_t>& bytes, size_t size)
+{
+    if (bytes.size() >= size)
+        return;
+    // A buffer that was empty is made to measure; one that grows takes a
+    // quarter more than it needs, as a file grows by renames.
+    if (bytes.capacity() < size)
+        bytes.reserve(bytes.capacity() == 0 ? size : size + size / 4);
+    bytes.resize(size);
+}
+
+void NoteLoadedSize(const char* fileName, int64_t bytes)
+{
+    LoadedSizes[fileName] = bytes;
+}
+
+int64_t LoadedSize(const char* fileName)
+{
+    auto it = LoadedSizes.find(fileName);
+    return it != LoadedSizes.end() ? it->second : 0;
+}
+
+void KeepStagingBuffers(SaveBatch& batch)
+{
+    for (auto& file : batch.Files)
+        Staging[file.Name] = std::move(file.Bytes);
 }
 
 bool WasLoaded(const std::string& fileName)

@@ -38,6 +38,37 @@ TEST(Save, WritesTheFilesThatStartUpRead)
     EXPECT_TRUE(folder.Read(data::CupFileName) == test::BuildFile(test::FormatOf(data::CupFileName), 3));
 }
 
+// Saves in a row reuse their buffers, and a first save starts from the size
+// the file had when loaded: each file is written whole and exact whether a
+// rename has made it longer or shorter since.
+TEST(Save, SavesInARowWriteEachFileExactlyAsItNowIs)
+{
+    test::DataFolder folder;
+    std::map<std::string, ByteVector> files;
+    for (const auto& format : test::Formats()) {
+        files[format.File] = test::BuildFile(format, 3);
+        folder.Write(format.File, files[format.File]);
+    }
+    data::LoadDataFiles();
+    for (const std::string& name : {std::string("A much longer name: 25 ch"), std::string("X"), std::string("Mid")}) {
+        SCOPED_TRACE(name);
+        for (const auto& format : test::WritableFormats())
+            format.Rename(2, name);
+        ASSERT_TRUE(data::SaveDataFiles().empty());
+        for (const auto& format : test::WritableFormats()) {
+            const ByteVector& file = files[format.File];
+            const size_t at = 4 + size_t(format.RecordSize(1)) + format.NameOffset;
+            test::Cursor old(file, at);
+            const size_t oldEnd = at + 4 + old.Text().size();
+            test::Bytes expected;
+            expected.Raw(ByteVector(file.begin(), file.begin() + long(at)));
+            expected.Text(name);
+            expected.Raw(ByteVector(file.begin() + long(oldEnd), file.end()));
+            EXPECT_TRUE(folder.Read(format.File) == expected.Data) << format.File;
+        }
+    }
+}
+
 TEST(Save, FailureAtAnySystemCallLeavesEachFileOldOrNewAndNamesTheOldOnes)
 {
     test::DataFolder folder(test::DataFolder::Place::InMemory);
