@@ -3,6 +3,7 @@
 #include "editor_test_support.h"
 #include "face_editor_probe.h"
 
+#include "art/photofit/hair_tables.h"
 #include "art/photofit/photofit_tree.h"
 #include "data/shared_values.h"
 #include "editors/player_editors.h"
@@ -70,7 +71,7 @@ TEST(EditorPictures, WritesBothDialogsAndFacesOfEveryRace)
     for (uint8_t race = 0; race < 5; ++race) {
         for (int column = 0; column < columns; ++column) {
             const uint8_t colours = race == 0 ? 5 : race == 4 ? 3 : 2;
-            const uint8_t last = editors::LastLongHair[race];
+            const uint8_t last = art::photofit::LastLongHair[race];
             const PictureFace f{race,
                                 uint8_t(column % colours),
                                 uint8_t((column * 7 + race * 3) % (last + 1)),

@@ -6,7 +6,7 @@
 
 #include "art/photofit/photofit_tree.h"
 #include "data/shared_values.h"
-#include "editors/photofit_folders.h"
+#include "art/photofit/photofit_folders.h"
 #include "editors/player_editors.h"
 #include "platform/persistent_surface.h"
 
@@ -108,7 +108,7 @@ QImage Expected(QImage surface, const frmPlayerFaceEditor& dialog)
 {
     const editors::PhotofitFace f = FaceEditorProbe::Face(dialog);
     const editors::FaceCollections& c = FaceEditorProbe::Collections(dialog);
-    const editors::HairRow row = editors::RaceHairTable(f.Race)[f.HairStyle];
+    const editors::HairRow row = art::photofit::RaceHairTable(f.Race)[f.HairStyle];
     const auto stack = [&](const QImage& layer, QPoint at, bool keyed) {
         for (int y = 0; y < layer.height(); ++y)
             for (int x = 0; x < layer.width(); ++x)
@@ -122,7 +122,7 @@ QImage Expected(QImage surface, const frmPlayerFaceEditor& dialog)
     stack(c.Chins[f.Race].Image(f.Chin + 1), {11, 48}, true);
     stack(c.Mouths[f.Race].Image(f.Mouth + 1), {42, 79}, true);
     stack(c.Noses[f.Race].Image(f.Nose + 1), {46, 44}, true);
-    if (const auto folders = editors::FoldersOf(f.HairColour, f.Race)) {
+    if (const auto folders = art::photofit::FoldersOf(f.HairColour, f.Race)) {
         const QString graphics = QString::fromStdString(data::GraphicsPath);
         stack(QImage(graphics + folders->Beards + QString::number(f.Beard) + ".bmp"), {11, 0}, true);
         stack(QImage(graphics + folders->Hair + QString::number(row[0]) + ".bmp"), {12, 0}, true);

@@ -2,7 +2,7 @@
 // every expected picture is stacked here, pixel by pixel, from the images the
 // test made, in the order and at the positions of the layer table.
 #include "editors/photofit_composition.h"
-#include "editors/photofit_folders.h"
+#include "art/photofit/photofit_folders.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -106,7 +106,7 @@ protected:
         // Bitmaps for every pair with folders, shared by the tests that
         // only read them.
         Shared = new QTemporaryDir;
-        for (const editors::PhotofitFolders& f : editors::PhotofitFolderTable)
+        for (const art::photofit::PhotofitFolders& f : art::photofit::PhotofitFolderTable)
             WritePair(Shared->path() + "/Graphics/", f);
     }
     static void TearDownTestSuite()
@@ -126,15 +126,15 @@ protected:
     void UseOwnFolder(int colour, int race)
     {
         Graphics = Root.path() + "/Graphics/";
-        WritePair(Graphics, *editors::FoldersOf(colour, race));
+        WritePair(Graphics, *art::photofit::FoldersOf(colour, race));
     }
 
     // Beards 0 to 6 and every top-hair number of the race's table.
-    static void WritePair(const QString& graphics, const editors::PhotofitFolders& f)
+    static void WritePair(const QString& graphics, const art::photofit::PhotofitFolders& f)
     {
         for (int beard = 0; beard <= 6; ++beard)
             Write(graphics, QString(f.Beards) + QString::number(beard) + ".bmp", BeardBitmap(f.Race, f.HairColour, beard));
-        for (const editors::HairRow& row : editors::RaceHairTable(f.Race))
+        for (const editors::HairRow& row : art::photofit::RaceHairTable(f.Race))
             Write(graphics, QString(f.Hair) + QString::number(row[0]) + ".bmp", TopHairBitmap(f.Race, f.HairColour, row[0]));
     }
 

@@ -3,7 +3,7 @@
 #include "photofit_test_support.h"
 
 #include "art/photofit/photofit_tree.h"
-#include "editors/hair_tables.h"
+#include "art/photofit/hair_tables.h"
 
 #include <QDir>
 #include <QPainter>
@@ -71,7 +71,7 @@ TEST(PhotofitFaces, SampleFacesArePictured)
     // parts varied so that all of them show up somewhere.
     for (int race = 0; race < 5; ++race) {
         std::vector<QImage> faces;
-        const auto table = editors::RaceHairTable(race);
+        const auto table = art::photofit::RaceHairTable(race);
         for (int row = 0; row < static_cast<int>(table.size()); ++row) {
             const int colour = race == 0 ? row % 5 == 1 ? 0 : row % 5 : race == 4 ? (row % 3 == 1 ? 2 : 0) : 0;
             const Face f{race, colour, row, row % 5, row % 6, row % 7, row % 12, row % 7, row % 8};

@@ -1,7 +1,7 @@
 #include "photofit_test_support.h"
 
 #include "art/photofit/photofit_images.h"
-#include "editors/hair_tables.h"
+#include "art/photofit/hair_tables.h"
 
 #include <QDir>
 #include <QPainter>
@@ -51,7 +51,7 @@ QImage ComposeFace(const Face& f, const QString& graphicsFolder)
     using art::Collection;
     QImage photo(130, 128, QImage::Format_RGB32);
     photo.fill(qRgb(212, 208, 200));
-    const auto row = editors::RaceHairTable(f.Race)[f.HairStyle];
+    const auto row = art::photofit::RaceHairTable(f.Race)[f.HairStyle];
 
     QPainter(&photo).drawImage(0, 2, art::PhotofitImage(Collection::BackImages, 0, f.Background + 1));
     const Collection backHair[] = {Collection::BlackBhair, Collection::BlackBhair, Collection::BrownBhair,

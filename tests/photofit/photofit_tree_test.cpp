@@ -4,7 +4,7 @@
 
 #include "art/photofit/photofit_images.h"
 #include "art/photofit/photofit_tree.h"
-#include "editors/hair_tables.h"
+#include "art/photofit/hair_tables.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -35,7 +35,7 @@ std::set<QString> Expected(int race, bool beards)
         for (int b = 0; b <= 6; ++b)
             names.insert(QStringLiteral("%1.bmp").arg(b));
     } else {
-        for (const auto& row : editors::RaceHairTable(race))
+        for (const auto& row : art::photofit::RaceHairTable(race))
             names.insert(QStringLiteral("%1.bmp").arg(row[0]));
     }
     return names;

@@ -8,13 +8,13 @@
 // style comes from its back-hair image alone: each long style reuses the top
 // hair of a short style of its race.
 //
-// Standard C++ only, so the art that draws one bitmap per top-hair number can
-// list the numbers without linking the editors library.
+// Standard C++ only: the photofit writer draws one bitmap per top-hair number
+// from these tables, and the face editor takes its own copy of them.
 #include <array>
 #include <cstdint>
 #include <span>
 
-namespace editors {
+namespace art::photofit {
 
 inline constexpr int HairRaceCount = 5;
 
@@ -91,41 +91,6 @@ constexpr std::span<const HairRow> RaceHairTable(int race)
     }
 }
 
-// The face editor's own copy of the tables, filled when its dialog is created.
-struct HairTables {
-    std::array<uint8_t, HairRaceCount> LastShortHair{};
-    std::array<uint8_t, HairRaceCount> LastLongHair{};
-    std::array<HairRow, editors::WhiteHair.size()> WhiteHair{};
-    std::array<HairRow, editors::CaribbeanHair.size()> CaribbeanHair{};
-    std::array<HairRow, editors::AsianHair.size()> AsianHair{};
-    std::array<HairRow, editors::OrientalHair.size()> OrientalHair{};
-    std::array<HairRow, editors::LatinHair.size()> LatinHair{};
-};
-
-inline void InitHairTables(HairTables& tables)
-{
-    tables.LastShortHair = LastShortHair;
-    tables.LastLongHair = LastLongHair;
-    tables.WhiteHair = WhiteHair;
-    tables.CaribbeanHair = CaribbeanHair;
-    tables.AsianHair = AsianHair;
-    tables.OrientalHair = OrientalHair;
-    tables.LatinHair = LatinHair;
-}
-
-// The race's table in tables; empty for a race outside 0 to 4.
-inline std::span<const HairRow> RaceHairTable(const HairTables& tables, int race)
-{
-    switch (race) {
-    case 0: return tables.WhiteHair;
-    case 1: return tables.CaribbeanHair;
-    case 2: return tables.AsianHair;
-    case 3: return tables.OrientalHair;
-    case 4: return tables.LatinHair;
-    default: return {};
-    }
-}
-
 // Each table has exactly LastLongHair(race) + 1 rows.
 static_assert(WhiteHair.size() == LastLongHair[0] + 1u);
 static_assert(CaribbeanHair.size() == LastLongHair[1] + 1u);
@@ -133,4 +98,4 @@ static_assert(AsianHair.size() == LastLongHair[2] + 1u);
 static_assert(OrientalHair.size() == LastLongHair[3] + 1u);
 static_assert(LatinHair.size() == LastLongHair[4] + 1u);
 
-}  // namespace editors
+}  // namespace art::photofit
