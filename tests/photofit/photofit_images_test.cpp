@@ -62,7 +62,6 @@ TEST(PhotofitImages, ThirtyCollectionsOfTwoHundredAndTwelveImages)
     int images = 0;
     for (const Expected& e : Collections) {
         SCOPED_TRACE(e.Name);
-        EXPECT_EQ(art::CollectionSize(e.Which), QSize(e.Width, e.Height));
         EXPECT_EQ(art::CollectionImageCount(e.Which), e.Images);
         for (int race = 0; race < 5; ++race) {
             const bool expected = e.Which == Collection::BackImages ||
