@@ -97,7 +97,7 @@ int32_t World::Player(int32_t clubIndex, char initial, const std::string& surnam
 void World::Players(int32_t count)
 {
     for (int32_t i = 1; i <= count; ++i)
-        Player(0, '@', "P" + std::to_string(i));
+        Player(0, '@', std::string("P") + std::to_string(i));
 }
 
 void SmallWorld()
