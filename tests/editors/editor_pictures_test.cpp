@@ -9,10 +9,10 @@
 #include "editors/player_editors.h"
 #include "editors/player_stats_editor.h"
 #include "platform/persistent_surface.h"
+#include "support/temp_dir.h"
 
 #include <QDir>
 #include <QPainter>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -43,9 +43,9 @@ void SetFace(data::Player& p, const PictureFace& f)
 TEST(EditorPictures, WritesBothDialogsAndFacesOfEveryRace)
 {
     ASSERT_TRUE(QDir().mkpath(OutputDir));
-    QTemporaryDir tree;
-    art::WritePhotofitTree(tree.path() + "/Graphics");
-    data::GraphicsPath = (tree.path() + "/Graphics/").toStdString();
+    test::TempDir tree;
+    art::WritePhotofitTree(tree.QtPath() + "/Graphics");
+    data::GraphicsPath = (tree.QtPath() + "/Graphics/").toStdString();
     SetPlayers({SamplePlayer()});
     SetCountries({MakeCountry(1, "English"), MakeCountry(2, "Scottish"), MakeCountry(3, "Welsh")});
     editors::SelectedPlayer = 1;

@@ -5,11 +5,11 @@
 #include "art/photofit/photofit_images.h"
 #include "art/photofit/photofit_tree.h"
 #include "art/photofit/hair_tables.h"
+#include "support/temp_dir.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -55,25 +55,25 @@ class PhotofitTree : public testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        Root = new QTemporaryDir;
-        art::WritePhotofitTree(Root->path());
+        Root = new test::TempDir;
+        art::WritePhotofitTree(Root->QtPath());
     }
     static void TearDownTestSuite()
     {
         delete Root;
         Root = nullptr;
     }
-    static QTemporaryDir* Root;
+    static test::TempDir* Root;
 };
 
-QTemporaryDir* PhotofitTree::Root = nullptr;
+test::TempDir* PhotofitTree::Root = nullptr;
 
 TEST_F(PhotofitTree, HoldsExactlyTheFoldersAndFilesOfTheFourteenPairs)
 {
     // Every file below the root, by folder, spelled exactly as written.
     std::map<QString, std::set<QString>> written;
-    QDirIterator it(Root->path(), QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    const QDir root(Root->path());
+    QDirIterator it(Root->QtPath(), QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    const QDir root(Root->QtPath());
     while (it.hasNext()) {
         it.next();
         if (it.fileInfo().isFile())
@@ -95,8 +95,8 @@ TEST_F(PhotofitTree, HoldsExactlyTheFoldersAndFilesOfTheFourteenPairs)
 TEST_F(PhotofitTree, BitmapsAre24BitWithTheKeyColourWhereTransparent)
 {
     for (const Pair& p : Pairs) {
-        const QDir beards(Root->filePath(photofit_test::BeardFolder(p.Race, p.Colour)));
-        const QDir hair(Root->filePath(photofit_test::HairFolder(p.Race, p.Colour)));
+        const QDir beards(Root->QtFilePath(photofit_test::BeardFolder(p.Race, p.Colour)));
+        const QDir hair(Root->QtFilePath(photofit_test::HairFolder(p.Race, p.Colour)));
         std::vector<std::pair<QString, bool>> files;  // path, may be all key colour
         for (int b = 0; b <= 6; ++b)
             files.emplace_back(beards.filePath(QStringLiteral("%1.bmp").arg(b)), b == 0);
@@ -127,7 +127,7 @@ TEST_F(PhotofitTree, BitmapsAre24BitWithTheKeyColourWhereTransparent)
 TEST_F(PhotofitTree, BeardsStayBelowTheEyes)
 {
     for (const Pair& p : Pairs) {
-        const QDir beards(Root->filePath(photofit_test::BeardFolder(p.Race, p.Colour)));
+        const QDir beards(Root->QtFilePath(photofit_test::BeardFolder(p.Race, p.Colour)));
         for (int b = 1; b <= 6; ++b) {
             const QImage beard(beards.filePath(QStringLiteral("%1.bmp").arg(b)));
             for (int y = 0; y < 120; ++y)
@@ -141,11 +141,11 @@ TEST_F(PhotofitTree, BeardsStayBelowTheEyes)
 
 TEST(PhotofitTreeFailure, ThrowsWhenTheFolderCannotBeMade)
 {
-    QTemporaryDir dir;
-    QFile blocker(dir.filePath("file"));
+    test::TempDir dir;
+    QFile blocker(dir.QtFilePath("file"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    EXPECT_THROW(art::WritePhotofitTree(dir.filePath("file")), std::runtime_error);
+    EXPECT_THROW(art::WritePhotofitTree(dir.QtFilePath("file")), std::runtime_error);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "data/data_files.h"
 #include "data/shared_values.h"
 #include "platform/files/replace_file.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -101,7 +102,7 @@ bool TimeOneSave(const std::string& firstTemporary, SaveTimes& times)
 
 TEST(CrashTest, KilledSavesLeaveEveryFileWhollyOldOrWhollyNew)
 {
-    ScratchFolder scratch;
+    test::TempFolder scratch{test::TempFolder::Place::InMemory};
     const SampleFolder sample = PrepareSampleFolder(scratch.Path(), World::Full);
     const auto& order = SaveOrder();
 

@@ -9,6 +9,7 @@
 #include "data/data_files.h"
 #include "data/shared_values.h"
 #include "data/tables.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -62,7 +63,7 @@ void ExpectSaveSucceeds(Problems& problems, const SampleFolder& sample)
 
 TEST(EnvironmentTest, ReadOnlyDataFileIsSavedAndMadeWritable)
 {
-    ScratchFolder scratch;
+    test::TempFolder scratch{test::TempFolder::Place::InMemory};
     const SampleFolder sample = PrepareSampleFolder(scratch.Path());
     for (const auto& [name, bytes] : sample.Old)
         ASSERT_EQ(::chmod((sample.Path + name).c_str(), 0444), 0);
@@ -80,7 +81,7 @@ TEST(EnvironmentTest, ReadOnlyDataFileIsSavedAndMadeWritable)
 
 TEST(EnvironmentTest, ReadOnlyDataFolderIsReportedAndNothingChanges)
 {
-    ScratchFolder scratch;
+    test::TempFolder scratch{test::TempFolder::Place::InMemory};
     const SampleFolder sample = PrepareSampleFolder(scratch.Path() + "Data/");
     ExpectRanCleanly(RunInChild([&] {
         if (auto why = DropRootFor(scratch.Path()); !why.empty())
@@ -110,7 +111,7 @@ std::string InOwnFilesystem(const std::string& mountPoint, const std::function<s
 
 TEST(EnvironmentTest, FullFilesystemIsReportedAndNothingChanges)
 {
-    ScratchFolder scratch;
+    test::TempFolder scratch{test::TempFolder::Place::InMemory};
     const std::string mountPoint = scratch.Path() + "disk";
     ASSERT_TRUE(std::filesystem::create_directory(mountPoint));
     ExpectRanCleanly(InOwnFilesystem(mountPoint, [&](const std::string& folder) {
@@ -139,7 +140,7 @@ TEST(EnvironmentTest, FullFilesystemIsReportedAndNothingChanges)
 
 TEST(EnvironmentTest, ReadOnlyFilesystemIsReportedAndNothingChanges)
 {
-    ScratchFolder scratch;
+    test::TempFolder scratch{test::TempFolder::Place::InMemory};
     const std::string mountPoint = scratch.Path() + "disk";
     ASSERT_TRUE(std::filesystem::create_directory(mountPoint));
     ExpectRanCleanly(InOwnFilesystem(mountPoint, [&](const std::string& folder) {
@@ -160,7 +161,7 @@ TEST(EnvironmentTest, ReadOnlyFilesystemIsReportedAndNothingChanges)
 // permissions, and no temporary file is left beside either.
 TEST(EnvironmentTest, SymlinkedDataFileKeepsItsLink)
 {
-    ScratchFolder scratch;
+    test::TempFolder scratch{test::TempFolder::Place::InMemory};
     const SampleFolder sample = PrepareSampleFolder(scratch.Path() + "Data/");
     const std::string elsewhere = scratch.Path() + "Elsewhere/";
     ASSERT_TRUE(std::filesystem::create_directory(elsewhere));
@@ -191,7 +192,7 @@ TEST(EnvironmentTest, SymlinkedDataFileKeepsItsLink)
 // was missing at start-up is never created.
 TEST(EnvironmentTest, MissingFilesAtSaveAndAtStartUp)
 {
-    ScratchFolder scratch;
+    test::TempFolder scratch{test::TempFolder::Place::InMemory};
     SampleFolder sample = PrepareSampleFolder(scratch.Path());
     ASSERT_TRUE(std::filesystem::remove(sample.Path + data::CupFileName));
     ASSERT_TRUE(data::SaveDataFiles().empty());

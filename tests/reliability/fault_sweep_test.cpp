@@ -17,6 +17,7 @@
 #include "data/tables.h"
 #include "platform/files/replace_file.h"
 #include "platform/files/system_calls.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -116,7 +117,7 @@ protected:
         return temporaries;
     }
 
-    ScratchFolder Scratch;
+    test::TempFolder Scratch{test::TempFolder::Place::InMemory};
     SampleFolder Sample;
 };
 

@@ -13,6 +13,7 @@
 #include "data/field_io.h"
 #include "data/shared_values.h"
 #include "sample_data/worlds.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -191,7 +192,7 @@ protected:
         }
     }
 
-    ScratchFolder Scratch;
+    test::TempFolder Scratch{test::TempFolder::Place::InMemory};
     Tally Sweep;
 };
 

@@ -5,6 +5,7 @@
 
 #include "platform/persistent_surface.h"
 #include "shell/db_button.h"
+#include "support/temp_dir.h"
 
 #include <QPaintEvent>
 #include <gtest/gtest.h>
@@ -41,7 +42,7 @@ protected:
         QImage image(size, QImage::Format_RGB32);
         image.fill(colour);
         image.setPixel(size.width() - 1, size.height() - 1, qRgb(255, 255, 255));  // the far corner
-        const QString path = Dir.filePath(name);
+        const QString path = Dir.QtFilePath(name);
         image.save(path, "BMP");
         return path;
     }
@@ -73,7 +74,7 @@ protected:
         return first;
     }
 
-    QTemporaryDir Dir;
+    test::TempDir Dir;
     platform::PersistentSurface Window{QSize(200, 100)};
     shell::DBButton SaveButton;
     PaintLog Log;
@@ -177,8 +178,8 @@ TEST_F(DBButtonTest, LargerLookIsCutAndAMissingOneDrawsNothing)
     // Looks whose files are missing leave the surface as it was, silently.
     Window.Surface().fill(Background);
     SaveButton = shell::DBButton();
-    SaveButton.add(Dir.filePath("none.bmp"), Dir.filePath("none.bmp"), Dir.filePath("none.bmp"),
-                   Dir.filePath("none.bmp"), &Window, &Window.Surface(), 0, 30, 75, 105);
+    SaveButton.add(Dir.QtFilePath("none.bmp"), Dir.QtFilePath("none.bmp"), Dir.QtFilePath("none.bmp"),
+                   Dir.QtFilePath("none.bmp"), &Window, &Window.Surface(), 0, 30, 75, 105);
     Log.Rects.clear();
     SaveButton.DrawOver();
     EXPECT_EQ(Shown(), Background);

@@ -134,11 +134,11 @@ void SmallWorld()
 
 ProgramFolder::ProgramFolder(bool withGraphics)
 {
-    if (!Dir.isValid() || !QDir(Dir.path()).mkdir("Data"))
+    if (!QDir(Dir.QtPath()).mkdir("Data"))
         throw std::runtime_error("cannot make a program folder");
     if (withGraphics)
-        QFile::link(QStringLiteral(BRV_PROGRAM_DIR "/Graphics"), Dir.filePath("Graphics"));
-    platform::SetProgramFolder(Dir.path());
+        QFile::link(QStringLiteral(BRV_PROGRAM_DIR "/Graphics"), Dir.QtFilePath("Graphics"));
+    platform::SetProgramFolder(Dir.QtPath());
 }
 
 ProgramFolder::~ProgramFolder()
@@ -151,12 +151,12 @@ ProgramFolder::~ProgramFolder()
 
 std::string ProgramFolder::DataFile(const char* name) const
 {
-    return QFile::encodeName(Dir.filePath(QStringLiteral("Data/") + name)).toStdString();
+    return QFile::encodeName(Dir.QtFilePath(QStringLiteral("Data/") + name)).toStdString();
 }
 
 void ProgramFolder::WriteData()
 {
-    const auto failures = sample_data::WriteDataFolder(QFile::encodeName(Dir.filePath("Data")).toStdString());
+    const auto failures = sample_data::WriteDataFolder(QFile::encodeName(Dir.QtFilePath("Data")).toStdString());
     if (!failures.empty())
         throw std::runtime_error("cannot write the data folder: " + failures.front().Reason);
     data::ResetTables();
