@@ -24,6 +24,8 @@ using HairRow = std::array<uint8_t, 2>;
 inline constexpr std::array<uint8_t, HairRaceCount> LastShortHair = {21, 16, 22, 20, 22};
 inline constexpr std::array<uint8_t, HairRaceCount> LastLongHair = {41, 22, 41, 29, 43};
 
+// The rows are laid out by hand, ten to a line.
+// clang-format off
 // Race 0, "Caucasian".
 inline constexpr std::array<HairRow, 42> WhiteHair = {{
     // short styles, rows 0 to 21
@@ -76,6 +78,7 @@ inline constexpr std::array<HairRow, 44> LatinHair = {{
     {20, 4}, {20, 1}, {21, 4}, {23, 3}, {8, 3}, {8, 4}, {25, 2}, {25, 1}, {31, 4}, {32, 3},
     {32, 4},
 }};
+// clang-format on
 
 // The race's table (0 WhiteHair, 1 CaribbeanHair, 2 AsianHair, 3 OrientalHair,
 // 4 LatinHair); empty for a race outside 0 to 4.

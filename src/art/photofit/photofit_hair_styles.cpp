@@ -19,6 +19,7 @@ struct Row {
 
 // One row per top-hair number the hair tables use, in number order; any
 // other number has the plain Style{}.
+// clang-format off
 constexpr Row Rows[] = {
     {1, Kept::Neither,  // shaved
      {.CentreY = 27, .TempleY = 31, .Stubble = 0.55, .StubbleTop = 200}},
@@ -125,6 +126,7 @@ constexpr Row Rows[] = {
      {.Shape = Outline::Spiky, .Top = 3, .Side = 1.5, .CentreY = 29, .Grain = Texture::Bristles, .Bump = 4.5,
       .Spikes = 11}},
 };
+// clang-format on
 
 }  // namespace
 
