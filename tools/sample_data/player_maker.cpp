@@ -89,7 +89,8 @@ void FillPlayer(SampleRandom& rng, data::Player& p, int32_t clubIndex, uint8_t n
     p.Byte3 = rng.Byte(0, 9);
     FillStats(rng, p);
     p.Byte4 = rng.Byte(0, 9);
-    // Carried through; the original's reader took only 0 to 32,767 here.
+    // Carried through; kept within 0 to 32,767, the values the players
+    // file's buffered reader reads as stored.
     p.Integer1 = int16_t(rng.Range(0, 32767));
     p.Integer2 = int16_t(rng.Range(0, 500));
     p.Integer3 = int16_t(rng.Range(0, 500));
