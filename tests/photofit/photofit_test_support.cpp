@@ -1,7 +1,7 @@
 #include "photofit_test_support.h"
 
-#include "art/photofit/photofit_images.h"
 #include "art/photofit/hair_tables.h"
+#include "art/photofit/photofit_images.h"
 
 #include <QDir>
 #include <QPainter>
@@ -20,6 +20,16 @@ bool HasFolders(int race, int colour)
 }
 
 }  // namespace
+
+int VisiblePixels(const QImage& image)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) | 0xFF000000u) != art::PhotofitKeyColour)
+                ++n;
+    return n;
+}
 
 void KeyedBlit(QImage& photo, const QImage& image, int x, int y)
 {

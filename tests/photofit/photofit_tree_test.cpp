@@ -41,16 +41,6 @@ std::set<QString> Expected(int race, bool beards)
     return names;
 }
 
-int VisiblePixels(const QImage& image)
-{
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if ((image.pixel(x, y) | 0xFF000000u) != art::PhotofitKeyColour)
-                ++n;
-    return n;
-}
-
 class PhotofitTree : public testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -111,7 +101,7 @@ TEST_F(PhotofitTree, BitmapsAre24BitWithTheKeyColourWhereTransparent)
             EXPECT_EQ(static_cast<uint8_t>(header[28]) | static_cast<uint8_t>(header[29]) << 8, 24);
             const QImage image(path);
             ASSERT_EQ(image.size(), QSize(100, 120));
-            const int visible = VisiblePixels(image);
+            const int visible = photofit_test::VisiblePixels(image);
             if (mayBeBlank)
                 EXPECT_EQ(visible, 0);  // clean-shaven
             else

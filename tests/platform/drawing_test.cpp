@@ -4,6 +4,7 @@
 #define QTEST_QPA_MOUSE_HANDLING  // every file of the suite: mouse events go through the window
 #include "platform/drawing.h"
 #include "platform/persistent_surface.h"
+#include "support/paint_log.h"
 #include "support/temp_dir.h"
 
 #include <QEvent>
@@ -22,16 +23,7 @@ QImage Filled(QSize size, QRgb colour)
     return image;
 }
 
-// Paint events that reached a widget, by their rectangle.
-struct PaintLog : QObject {
-    QList<QRect> Rects;
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            Rects << static_cast<QPaintEvent*>(event)->rect();
-        return false;
-    }
-};
+using test::PaintLog;
 
 TEST(Drawing, BitmapFilesLoadAtTheirOwnSizeAndOnlyBitmapsLoad)
 {

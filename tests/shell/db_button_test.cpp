@@ -5,6 +5,7 @@
 
 #include "platform/persistent_surface.h"
 #include "shell/db_button.h"
+#include "support/paint_log.h"
 #include "support/temp_dir.h"
 
 #include <QPaintEvent>
@@ -17,15 +18,7 @@ const QRgb Background = qRgb(10, 10, 10);
 const QRgb NormalColour = qRgb(200, 0, 0), OverColour = qRgb(0, 200, 0), PressedColour = qRgb(0, 0, 200),
            DisabledColour = qRgb(120, 120, 120);
 
-struct PaintLog : QObject {
-    QList<QRect> Rects;
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            Rects << static_cast<QPaintEvent*>(event)->rect();
-        return false;
-    }
-};
+using test::PaintLog;
 
 class DBButtonTest : public ::testing::Test {
 protected:
