@@ -96,8 +96,11 @@ int32_t World::Player(int32_t clubIndex, char initial, const std::string& surnam
 
 void World::Players(int32_t count)
 {
-    for (int32_t i = 1; i <= count; ++i)
-        Player(0, '@', std::string("P") + std::to_string(i));
+    for (int32_t i = 1; i <= count; ++i) {
+        std::string surname = "P";  // appended to: GCC 12 warns falsely (-Wrestrict) on "P" + ...
+        surname += std::to_string(i);
+        Player(0, '@', surname);
+    }
 }
 
 void SmallWorld()
