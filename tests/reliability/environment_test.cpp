@@ -9,6 +9,7 @@
 #include "data/data_files.h"
 #include "data/shared_values.h"
 #include "data/tables.h"
+#include "support/same_bytes.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -179,11 +180,11 @@ TEST(EnvironmentTest, SymlinkedDataFileKeepsItsLink)
     for (const auto& [name, link] : links) {
         ASSERT_TRUE(std::filesystem::is_symlink(sample.Path + name)) << name << " is no longer a link";
         EXPECT_EQ(std::filesystem::read_symlink(sample.Path + name).string(), link) << name;
-        EXPECT_EQ(ReadBytes(elsewhere + name), sample.New.at(name)) << name;
+        EXPECT_PRED_FORMAT2(test::SameBytes, ReadBytes(elsewhere + name), sample.New.at(name)) << name;
         EXPECT_EQ(ModeOf(elsewhere + name), 0640u) << name;
     }
     for (const auto& name : SaveOrder())
-        EXPECT_EQ(ReadBytes(sample.Path + name), sample.New.at(name)) << name;
+        EXPECT_PRED_FORMAT2(test::SameBytes, ReadBytes(sample.Path + name), sample.New.at(name)) << name;
     EXPECT_EQ(ListFolder(elsewhere), (std::vector<std::string>{data::ClubFileName, data::PlayerFileName}));
     EXPECT_EQ(ListFolder(sample.Path).size(), sample.Old.size());
 }
@@ -196,7 +197,7 @@ TEST(EnvironmentTest, MissingFilesAtSaveAndAtStartUp)
     SampleFolder sample = PrepareSampleFolder(scratch.Path());
     ASSERT_TRUE(std::filesystem::remove(sample.Path + data::CupFileName));
     ASSERT_TRUE(data::SaveDataFiles().empty());
-    EXPECT_EQ(ReadBytes(sample.Path + data::CupFileName), sample.New.at(data::CupFileName));
+    EXPECT_PRED_FORMAT2(test::SameBytes, ReadBytes(sample.Path + data::CupFileName), sample.New.at(data::CupFileName));
 
     ASSERT_TRUE(std::filesystem::remove(sample.Path + data::ShieldFileName));
     data::ResetTables();

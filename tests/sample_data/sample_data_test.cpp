@@ -6,6 +6,7 @@
 #include "data/data_files.h"
 #include "data/shared_values.h"
 #include "data/tables.h"
+#include "support/same_bytes.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -233,7 +234,7 @@ TEST_F(SampleData, WorldsComeBackByteForByteThroughTheEditorsWriters)
         auto written = Files(folder);
         Load(folder);
         EXPECT_TRUE(SaveDataFiles().empty());
-        EXPECT_EQ(sample_data::CountryFileBytes(), written[CountryFileName]);
+        EXPECT_PRED_FORMAT2(test::SameBytes, sample_data::CountryFileBytes(), written[CountryFileName]);
         EXPECT_EQ(Files(folder), written);
     }
 }

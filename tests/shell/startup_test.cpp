@@ -11,6 +11,7 @@
 #include "shell/selected_node.h"
 #include "shell/start_up.h"
 #include "shell/texts.h"
+#include "support/same_bytes.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -103,7 +104,7 @@ TEST(StartUp, RefusedDataFileIsNamedAndNothingIsWritten)
     EXPECT_EQ(shell::MainWindow(), nullptr);
     EXPECT_FALSE(shell::SplashWindow()->isVisible());
     EXPECT_EQ(QDir(folder.Path() + "/Data").entryList(QDir::Files), before);
-    EXPECT_EQ(folder.Bytes("Division.bin"), divisions);
+    EXPECT_PRED_FORMAT2(test::SameBytes, folder.Bytes("Division.bin"), divisions);
 }
 
 TEST(StartUp, MissingPicturesLeaveAPlainBackgroundAndStartUpGoesOn)

@@ -1,13 +1,16 @@
 #pragma once
 // Byte comparisons that say where two runs of bytes part, instead of a bare
-// "false": EXPECT_PRED_FORMAT2(test::SameBytes, actual, expected).
+// "false" or two long dumps: EXPECT_PRED_FORMAT2(test::SameBytes, actual,
+// expected).
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace test {
 
@@ -28,7 +31,7 @@ inline std::string BytesFrom(std::span<const uint8_t> bytes, size_t offset)
 }  // namespace same_bytes
 
 inline testing::AssertionResult SameBytes(const char* actualText, const char* expectedText,
-                                          std::span<const uint8_t> actual, std::span<const uint8_t> expected)
+                                          const std::vector<uint8_t>& actual, const std::vector<uint8_t>& expected)
 {
     const auto [a, e] = std::mismatch(actual.begin(), actual.end(), expected.begin(), expected.end());
     if (a == actual.end() && e == expected.end())
@@ -38,6 +41,18 @@ inline testing::AssertionResult SameBytes(const char* actualText, const char* ex
                                        << " (" << expected.size() << " bytes) differ from offset " << offset
                                        << ": " << same_bytes::BytesFrom(actual, offset) << " against "
                                        << same_bytes::BytesFrom(expected, offset);
+}
+
+// A file's bytes that may be missing (read with std::optional): a missing
+// file fails with its own message.
+inline testing::AssertionResult SameBytes(const char* actualText, const char* expectedText,
+                                          const std::optional<std::vector<uint8_t>>& actual,
+                                          const std::vector<uint8_t>& expected)
+{
+    if (!actual)
+        return testing::AssertionFailure() << actualText << " is missing; " << expectedText << " has "
+                                           << expected.size() << " bytes";
+    return SameBytes(actualText, expectedText, *actual, expected);
 }
 
 }  // namespace test
