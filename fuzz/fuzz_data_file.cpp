@@ -5,6 +5,7 @@
 #include "harness/round_trip.h"
 
 #include "data/shared_values.h"
+#include "support/temp_folder.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -14,7 +15,7 @@
 #endif
 
 namespace {
-reliability::ScratchFolder* Scratch = nullptr;
+test::TempFolder* Scratch = nullptr;
 
 void RemoveScratch()
 {
@@ -25,7 +26,7 @@ void RemoveScratch()
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    Scratch = new reliability::ScratchFolder("brv-fuzz");
+    Scratch = new test::TempFolder(test::TempFolder::Place::InMemory, "brv-fuzz");
     data::DataPath = Scratch->Path();
     std::atexit(RemoveScratch);
     return 0;

@@ -3,11 +3,8 @@
 // looks and the photofit tree. The same art always gives the same bytes.
 #include "art/fonts.h"
 #include "art/main_background.h"
-#include "art/save_button_looks.h"
-#if __has_include("art/photofit/photofit_tree.h")
 #include "art/photofit/photofit_tree.h"
-#define BRV_HAS_PHOTOFIT_TREE 1
-#endif
+#include "art/save_button_looks.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -56,13 +53,11 @@ int main(int argc, char** argv)
     if (!written)
         return 1;
 
-#ifdef BRV_HAS_PHOTOFIT_TREE
     try {
         art::WritePhotofitTree(folder);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "write-graphics: the photofit tree: %s\n", error.what());
         return 1;
     }
-#endif
     return 0;
 }

@@ -4,9 +4,9 @@
 //
 // RecordDump turns a record into bytes that are equal exactly when two
 // records hold the same table contents; a FixedString counts only for what
-// its writer keeps of it (the stored terminator is not kept: the documented
-// alteration of a load and a save). With an index it also names the field
-// behind each byte, for the message of a mismatch.
+// its writer keeps of it (not its stored terminator, which a save always
+// writes as a NUL, whatever the file held). With an index it also names the
+// field behind each byte, for the message of a mismatch.
 //
 // CountFieldFinder walks a record as it lies in its file and notes where
 // each count and each text length is, with the range its reader allows.

@@ -2,53 +2,13 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <stdexcept>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace reliability {
-namespace {
-
-std::string ScratchRoot()
-{
-    if (const char* chosen = std::getenv("BRV_SCRATCH_DIR"); chosen && *chosen)
-        return chosen;
-    if (::access("/dev/shm", W_OK | X_OK) == 0)
-        return "/dev/shm";
-    return std::filesystem::temp_directory_path().string();
-}
-
-}  // namespace
-
-ScratchFolder::ScratchFolder(const std::string& prefix)
-{
-    std::string pattern = ScratchRoot() + "/" + prefix + "-XXXXXX";
-    if (!::mkdtemp(pattern.data()))
-        throw std::runtime_error("cannot create a scratch folder " + pattern + ": " + std::strerror(errno));
-    Folder = pattern + "/";
-}
-
-ScratchFolder::~ScratchFolder()
-{
-    RemoveTree(Folder);
-}
-
-void RemoveTree(const std::string& path)
-{
-    std::error_code error;
-    // A folder made read-only by a test could not be emptied otherwise.
-    for (auto it = std::filesystem::recursive_directory_iterator(path, error);
-         !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
-        if (it->is_directory(error) && !it->is_symlink(error))
-            ::chmod(it->path().c_str(), 0700);
-    }
-    ::chmod(path.c_str(), 0700);
-    std::filesystem::remove_all(path, error);
-}
 
 void WriteBytes(const std::string& path, const Bytes& bytes)
 {

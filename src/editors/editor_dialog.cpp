@@ -6,7 +6,6 @@
 #include <QButtonGroup>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QPushButton>
 
 #include <cmath>
 
@@ -96,13 +95,34 @@ bool EditorDialog::focusNextPrevChild(bool next)
     return false;
 }
 
-QComboBox* EditorDialog::NewList(QWidget* parent, const char* name, QRect geometry)
+QComboBox* EditorDialog::NewList(QWidget* parent, const QString& name, QRect geometry)
 {
     auto* list = new QComboBox(parent);
-    list->setObjectName(QLatin1String(name));
+    list->setObjectName(name);
     list->setEditable(false);
     list->setGeometry(geometry);
     return list;
+}
+
+QPushButton* EditorDialog::NewButton(QWidget* parent, const QString& name, QRect geometry, const char* caption,
+                                     const QFont& font)
+{
+    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
+    button->setObjectName(name);
+    button->setGeometry(geometry);
+    button->setFont(font);
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    return button;
+}
+
+QLabel* EditorDialog::NewLabel(QWidget* parent, const QString& name, QRect geometry, const char* caption)
+{
+    auto* label = new QLabel(QString::fromUtf8(caption), parent);
+    label->setObjectName(name);
+    label->setGeometry(geometry);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
 }
 
 }  // namespace editors

@@ -6,8 +6,10 @@
 // client area, so their positions are client pixels.
 #include <QComboBox>
 #include <QDialog>
-#include <QRect>
 #include <QFont>
+#include <QLabel>
+#include <QPushButton>
+#include <QRect>
 #include <QSize>
 
 namespace editors {
@@ -25,7 +27,13 @@ public:
     static QFont DialogFont() { return SansSerif(8.25, false); }
 
     // A drop-down list the user picks from and cannot type into.
-    static QComboBox* NewList(QWidget* parent, const char* name, QRect geometry);
+    static QComboBox* NewList(QWidget* parent, const QString& name, QRect geometry);
+    // A push button that is never a default button, so Enter presses it only
+    // while it has the focus.
+    static QPushButton* NewButton(QWidget* parent, const QString& name, QRect geometry, const char* caption,
+                                  const QFont& font = DialogFont());
+    // A caption drawn from the top left of its rectangle.
+    static QLabel* NewLabel(QWidget* parent, const QString& name, QRect geometry, const char* caption);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -1,11 +1,12 @@
 #include "editors/photofit_composition.h"
 
-#include "editors/photofit_folders.h"
+#include "art/photofit/photofit_folders.h"
 
 namespace editors {
 
 namespace {
 
+using art::photofit::PhotofitFolders;
 using platform::DrawMode;
 using platform::ImageCollection;
 
@@ -37,7 +38,7 @@ void ComposePhotofit(QImage& surface, const PhotofitFace& face, const FaceCollec
     DrawLayer(RaceInstance(collections.Mouths, face.Race), face.Mouth + 1, surface, 42, 79, DrawMode::Keyed);
     DrawLayer(RaceInstance(collections.Noses, face.Race), face.Nose + 1, surface, 46, 44, DrawMode::Keyed);
 
-    const std::optional<PhotofitFolders> folders = FoldersOf(face.HairColour, face.Race);
+    const std::optional<PhotofitFolders> folders = art::photofit::FoldersOf(face.HairColour, face.Race);
     if (!folders || !style)
         return;
 

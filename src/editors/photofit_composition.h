@@ -16,7 +16,7 @@
 // empty before and after. A value beyond its collection, and a missing or
 // unreadable bitmap, leave that layer out.
 #include "editors/face_collections.h"
-#include "editors/hair_tables.h"
+#include "editors/face_hair_tables.h"
 
 #include <QImage>
 #include <QString>

@@ -9,8 +9,6 @@
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
-#include <QLabel>
-#include <QPushButton>
 #include <QRadioButton>
 
 #include <vector>
@@ -24,17 +22,6 @@ constexpr QSize PhotoSize(130, 128);
 
 QFont RowFont() { return EditorDialog::SansSerif(9.75, true); }
 QFont FrameFont() { return EditorDialog::SansSerif(8.25, true); }
-
-QPushButton* NewButton(QWidget* parent, const QString& name, QRect geometry, const char* caption, const QFont& font)
-{
-    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
-    button->setObjectName(name);
-    button->setGeometry(geometry);
-    button->setFont(font);
-    button->setAutoDefault(false);
-    button->setDefault(false);
-    return button;
-}
 
 QRadioButton* NewOption(QWidget* parent, const QString& name, QRect geometry, const char* caption)
 {
@@ -72,11 +59,7 @@ void frmPlayerFaceEditor::CreateControls()
     const char* const rows[] = {"Hair", "Eyes", "Nose", "Mouth", "Chin", "Beard"};
     const char* const labelNames[] = {"Label1", "Label2", "Label6", "Label5", "Label4", "Label3"};
     for (int k = 0; k < 6; ++k) {
-        auto* label = new QLabel(QString::fromUtf8(rows[k]), client);
-        label->setObjectName(QLatin1String(labelNames[k]));
-        label->setGeometry(8, 5 + 24 * k, 41, 17);
-        label->setFont(RowFont());
-        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        NewLabel(client, QLatin1String(labelNames[k]), {8, 5 + 24 * k, 41, 17}, rows[k])->setFont(RowFont());
     }
     for (int i = 0; i < 12; ++i) {
         const int k = i / 2;
@@ -108,8 +91,8 @@ void frmPlayerFaceEditor::CreateControls()
         HairColour[size_t(i)] =
             NewOption(client, QStringLiteral("HairColour%1").arg(i), {264, 85 + 16 * i, widths[i], 17}, colours[i]);
 
-    CmdCancel = NewButton(client, QStringLiteral("CmdCancel"), {6, 175, 207, 24}, "Cancel", DialogFont());
-    CmdOK = NewButton(client, QStringLiteral("CmdOK"), {222, 175, 201, 24}, "OK", DialogFont());
+    CmdCancel = NewButton(client, QStringLiteral("CmdCancel"), {6, 175, 207, 24}, "Cancel");
+    CmdOK = NewButton(client, QStringLiteral("CmdOK"), {222, 175, 201, 24}, "OK");
 
     std::vector<QWidget*> tabOrder = {Photo, BackCombo, RaceCombo};
     tabOrder.insert(tabOrder.end(), AppButton.begin(), AppButton.end());

@@ -16,7 +16,7 @@
 // taken as it is.
 #include "editors/editor_dialog.h"
 #include "editors/face_collections.h"
-#include "editors/hair_tables.h"
+#include "editors/face_hair_tables.h"
 #include "editors/photofit_composition.h"
 #include "platform/image_collection.h"
 

@@ -6,8 +6,6 @@
 
 #include <QComboBox>
 #include <QFrame>
-#include <QLabel>
-#include <QPushButton>
 
 namespace editors {
 
@@ -20,33 +18,20 @@ constexpr int FirstAge = 16;
 constexpr int FirstHandling = 10;
 constexpr int LastNumber = 99;
 
-void NewLabel(QWidget* parent, const char* name, QRect geometry, const char* caption)
-{
-    auto* label = new QLabel(QString::fromUtf8(caption), parent);
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(geometry);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-}
-
-QPushButton* NewButton(QWidget* parent, const char* name, QRect geometry, const char* caption)
-{
-    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
-    button->setObjectName(QLatin1String(name));
-    button->setGeometry(geometry);
-    button->setAutoDefault(false);
-    button->setDefault(false);
-    return button;
-}
-
 void AddNumbers(QComboBox* list, int first, int last)
 {
     for (int n = first; n <= last; ++n)
         list->addItem(QString::number(n));
 }
 
-// Selects position, or nothing where the list has no such position.
-void SelectPosition(QComboBox* list, int position)
+// Selects the position of value in a list that starts at first, or nothing
+// where the list has no such position.
+void SelectPosition(QComboBox* list, int value, int first, frmPlayerStatsEditor::OutOfList outside)
 {
+    using enum frmPlayerStatsEditor::OutOfList;
+    int position = value - first;
+    if ((outside == LowShowsFirst && position < 0) || (outside == HighShowsFirst && position >= list->count()))
+        position = 0;
     list->setCurrentIndex(position >= 0 && position < list->count() ? position : -1);
 }
 
@@ -173,43 +158,39 @@ void frmPlayerStatsEditor::FillStatLists()
     }
 }
 
+std::array<frmPlayerStatsEditor::StatList, 13> frmPlayerStatsEditor::StatLists() const
+{
+    using data::Player;
+    using enum OutOfList;
+    return {{
+        {AgeCombo, &Player::Age, FirstAge, NoSelection},
+        {NationalityCombo, &Player::NationalityIndex, 0, NoSelection},
+        {PositionCombo, &Player::Position, 0, NoSelection},
+        {FootCombo, &Player::PreferredFoot, 0, HighShowsFirst},
+        {TemperamentCombo, &Player::Temperament, 0, NoSelection},
+        {PaceCombo, &Player::Pace, LowestPhysical, LowShowsFirst},
+        {StrengthCombo, &Player::Strength, LowestPhysical, LowShowsFirst},
+        {FlairCombo, &Player::Flair, LowestPhysical, LowShowsFirst},
+        {HandlingCombo, &Player::Handling, FirstHandling, NoSelection},
+        {TacklingCombo, &Player::Tackling, LowestSkill, NoSelection},
+        {PassingCombo, &Player::Passing, LowestSkill, NoSelection},
+        {ShootingCombo, &Player::Shooting, LowestSkill, NoSelection},
+        {HeadingCombo, &Player::Heading, LowestSkill, NoSelection},
+    }};
+}
+
 void frmPlayerStatsEditor::LoadStats()
 {
     const data::Player& player = data::Players[size_t(SelectedPlayer)];
-    // A physical value below the list's first shows the first.
-    const auto physical = [this](uint8_t value) { return value < LowestPhysical ? 0 : value - LowestPhysical; };
-
-    SelectPosition(AgeCombo, player.Age - FirstAge);
-    SelectPosition(NationalityCombo, player.NationalityIndex);
-    SelectPosition(PositionCombo, player.Position);
-    SelectPosition(FootCombo, player.PreferredFoot <= 1 ? player.PreferredFoot : 0);
-    SelectPosition(TemperamentCombo, player.Temperament);
-    SelectPosition(PaceCombo, physical(player.Pace));
-    SelectPosition(StrengthCombo, physical(player.Strength));
-    SelectPosition(FlairCombo, physical(player.Flair));
-    SelectPosition(HandlingCombo, player.Handling - FirstHandling);
-    SelectPosition(TacklingCombo, player.Tackling - LowestSkill);
-    SelectPosition(PassingCombo, player.Passing - LowestSkill);
-    SelectPosition(ShootingCombo, player.Shooting - LowestSkill);
-    SelectPosition(HeadingCombo, player.Heading - LowestSkill);
+    for (const StatList& stat : StatLists())
+        SelectPosition(stat.List, player.*stat.Field, stat.First, stat.WhenOutside);
 }
 
 void frmPlayerStatsEditor::SaveStats()
 {
     data::Player& player = data::Players[size_t(SelectedPlayer)];
-    WritePosition(AgeCombo, player.Age, FirstAge);
-    WritePosition(NationalityCombo, player.NationalityIndex, 0);
-    WritePosition(PositionCombo, player.Position, 0);
-    WritePosition(FootCombo, player.PreferredFoot, 0);
-    WritePosition(TemperamentCombo, player.Temperament, 0);
-    WritePosition(PaceCombo, player.Pace, LowestPhysical);
-    WritePosition(StrengthCombo, player.Strength, LowestPhysical);
-    WritePosition(FlairCombo, player.Flair, LowestPhysical);
-    WritePosition(HandlingCombo, player.Handling, FirstHandling);
-    WritePosition(TacklingCombo, player.Tackling, LowestSkill);
-    WritePosition(PassingCombo, player.Passing, LowestSkill);
-    WritePosition(ShootingCombo, player.Shooting, LowestSkill);
-    WritePosition(HeadingCombo, player.Heading, LowestSkill);
+    for (const StatList& stat : StatLists())
+        WritePosition(stat.List, player.*stat.Field, stat.First);
 }
 
 }  // namespace editors

@@ -11,17 +11,29 @@
 // preferred foot other than 0 or 1 shows (and OK stores) "Right", 0.
 #include "editors/editor_dialog.h"
 
+#include <array>
 #include <cstdint>
 
 class QComboBox;
 class QLabel;
 class QPushButton;
 
+namespace data {
+struct Player;
+}
+
 namespace editors {
 
 class frmPlayerStatsEditor : public EditorDialog {
 public:
     explicit frmPlayerStatsEditor(QWidget* owner);
+
+    // What a list shows for a stored value it has no item for.
+    enum class OutOfList {
+        NoSelection,     // nothing, and OK keeps the stored value
+        LowShowsFirst,   // a value below the first shows (and OK stores) the first
+        HighShowsFirst,  // a value past the last item shows (and OK stores) the first
+    };
 
 private:
     void CmdOKClick();
@@ -32,6 +44,17 @@ private:
     void SaveStats();
 
     void CreateControls();
+
+    // One statistic: its list, its field of the record, the value of the
+    // list's first item (each item one more) and what the list shows for a
+    // value it has no item for. LoadStats and SaveStats both run this table.
+    struct StatList {
+        QComboBox* List;
+        uint8_t data::Player::*Field;
+        int First;
+        OutOfList WhenOutside;
+    };
+    std::array<StatList, 13> StatLists() const;
 
     // The first values of the skill lists (tackling, passing, shooting,
     // heading) and of the physical lists (pace, strength, flair).

@@ -7,7 +7,9 @@
 // events: the owner hit-tests the pointer with InRegion and picks the look.
 //
 // Set it up with add, release it with Delete; the object releases nothing
-// when it is destroyed, and nothing is called after Delete.
+// when it is destroyed, and nothing is called after Delete. The Save button,
+// the program's one DBButton, is never disabled and never drawn offset, but
+// the class keeps its whole interface of ten operations.
 #include "platform/drawing.h"
 
 #include <cstdint>

@@ -125,7 +125,7 @@ void frmMain::CommitEdit()
         data::SetCountedString(player->Surname, platform::ToAnsi(T));
         const QString I = InitialEdit->text();
         if (I == QLatin1String("@") || I.isEmpty()) {
-            player->Initial = "@";
+            player->Initial.assign(1, '@');  // not = "@": GCC 12 warns falsely (-Wrestrict) on that
             SelectedNode->SetText(T);
         } else {
             player->Initial = platform::ToAnsi(I);

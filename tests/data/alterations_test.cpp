@@ -6,6 +6,7 @@
 
 #include "data/data_files.h"
 #include "data/tables.h"
+#include "support/same_bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +57,7 @@ TEST(Alterations, FixedStringTerminatorIsWrittenAsNul)
         format.Load();
         EXPECT_EQ(c.Loaded(), "KA");
         file[at] = 0x4B;
-        EXPECT_TRUE(Saved(format) == file);
+        EXPECT_PRED_FORMAT2(test::SameBytes, Saved(format), file);
     }
 }
 
@@ -68,7 +69,7 @@ TEST(Alterations, BytesAfterTheLastRecordAreDropped)
         const ByteVector file = test::BuildFile(format, 2);
         folder.Write(format.File, Bytes().Raw(file).Raw({0xDE, 0xAD, 0xBE, 0xEF, 0x01}).Data);
         format.Load();
-        EXPECT_TRUE(Saved(format) == file);
+        EXPECT_PRED_FORMAT2(test::SameBytes, Saved(format), file);
     }
 }
 
@@ -86,7 +87,7 @@ TEST(Alterations, CountOfNoRecordsIsWrittenBackAlone)
             folder.Write(format.File, Bytes().Long(count).Raw(ByteVector(records.begin() + 4, records.end())).Data);
             format.Load();
             EXPECT_EQ(format.Count(), count);
-            EXPECT_TRUE(Saved(format) == Bytes().Long(count).Data);
+            EXPECT_PRED_FORMAT2(test::SameBytes, Saved(format), Bytes().Long(count).Data);
         }
     }
 }
@@ -100,7 +101,7 @@ TEST(Alterations, EmptyFileIsSavedAsCountZero)
         folder.Write(format.File, {});
         format.Load();
         EXPECT_EQ(format.Count(), 0);
-        EXPECT_TRUE(Saved(format) == ByteVector({0, 0, 0, 0}));
+        EXPECT_PRED_FORMAT2(test::SameBytes, Saved(format), ByteVector({0, 0, 0, 0}));
     }
 }
 
@@ -140,7 +141,7 @@ TEST(Alterations, ShortFileReadsZerosAndIsWrittenAtFullLength)
         const auto& format = test::FormatOf(c.File);
         folder.Write(c.File, c.Stored);
         format.Load();
-        EXPECT_TRUE(Saved(format) == c.Written);
+        EXPECT_PRED_FORMAT2(test::SameBytes, Saved(format), c.Written);
         if (format.Count() >= 1) {
             EXPECT_EQ(format.RecordSize(1), format.Formula(1));
         }

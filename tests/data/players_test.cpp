@@ -8,6 +8,7 @@
 #include "data/players_file.h"
 #include "data/shared_values.h"
 #include "data/tables.h"
+#include "support/same_bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -65,7 +66,7 @@ TEST(PlayersFile, FieldsStraddlingTheBufferSeamReadCorrectly)
         ASSERT_EQ(data::PlayerCount, fillers + 3);
         test::Cursor cursor(b.Data, size_t(data::ReadBufferSize - before));
         ASSERT_EQ(players.Compare(fillers + 2, cursor), "");
-        ASSERT_TRUE(SavedPlayers() == b.Data);
+        ASSERT_PRED_FORMAT2(test::SameBytes, SavedPlayers(), b.Data);
     }
 }
 
@@ -120,7 +121,7 @@ TEST(PlayersFile, ProgressStepsEveryFourThousandPlayersUpToTheSeventh)
         EXPECT_EQ(widths, expected);
         EXPECT_EQ(playerSteps, expectedSteps);
         EXPECT_EQ(data::ProgressWidth, 162 + 24 * c.Steps);
-        EXPECT_TRUE(folder.Read(data::PlayerFileName) == b.Data);
+        EXPECT_PRED_FORMAT2(test::SameBytes, folder.Read(data::PlayerFileName), b.Data);
     }
 }
 
@@ -151,7 +152,7 @@ TEST(PlayersFile, NegativeIntegersAndClubIndexAreCarriedThrough)
     EXPECT_EQ(data::Players[1].Integer4, 32767);
     EXPECT_EQ(data::Players[2].Integer2, -32767);
     EXPECT_EQ(data::Players[2].Integer4, -2);
-    EXPECT_TRUE(SavedPlayers() == b.Data);
+    EXPECT_PRED_FORMAT2(test::SameBytes, SavedPlayers(), b.Data);
 }
 
 }  // namespace

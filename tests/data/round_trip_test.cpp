@@ -7,6 +7,7 @@
 
 #include "data/data_files.h"
 #include "data/tables.h"
+#include "support/same_bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +55,7 @@ TEST_P(FormatTest, FullTableLoadsWhereTheLayoutSaysAndSavesByteForByte)
         return;
     auto saved = SavedFile(format);
     EXPECT_EQ(saved.Name, format.File);
-    EXPECT_TRUE(saved.Bytes == file);
+    EXPECT_PRED_FORMAT2(test::SameBytes, saved.Bytes, file);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFormat, FormatTest, testing::ValuesIn(test::Formats()), test::FormatName);
@@ -83,7 +84,7 @@ TEST_P(WritableFormatTest, RenameShiftsTheLaterBytesAndChangesNothingElse)
         expected.Raw(ByteVector(file.begin(), file.begin() + long(at)));
         expected.Text(name);
         expected.Raw(ByteVector(file.begin() + long(oldEnd), file.end()));
-        EXPECT_TRUE(SavedFile(format).Bytes == expected.Data);
+        EXPECT_PRED_FORMAT2(test::SameBytes, SavedFile(format).Bytes, expected.Data);
     }
 }
 
@@ -108,7 +109,7 @@ TEST(CountryFile, IsNeverWritten)
     ASSERT_EQ(stat((folder.Path + data::CountryFileName).c_str(), &now), 0);
     EXPECT_EQ(now.st_ino, old.st_ino);
     EXPECT_EQ(now.st_mtim.tv_nsec, old.st_mtim.tv_nsec);
-    EXPECT_TRUE(folder.Read(data::CountryFileName) == before);
+    EXPECT_PRED_FORMAT2(test::SameBytes, folder.Read(data::CountryFileName), before);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "data/tables.h"
 #include "platform/files/replace_file.h"
 #include "platform/files/system_calls.h"
+#include "support/same_bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +36,7 @@ TEST(Save, WritesTheFilesThatStartUpRead)
 
     EXPECT_TRUE(data::SaveDataFiles().empty());
     EXPECT_FALSE(folder.Exists(data::ShieldFileName));
-    EXPECT_TRUE(folder.Read(data::CupFileName) == test::BuildFile(test::FormatOf(data::CupFileName), 3));
+    EXPECT_PRED_FORMAT2(test::SameBytes, folder.Read(data::CupFileName), test::BuildFile(test::FormatOf(data::CupFileName), 3));
 }
 
 // Saves in a row reuse their buffers, and a first save starts from the size
@@ -91,13 +92,13 @@ TEST(Save, FailureAtAnySystemCallLeavesEachFileOldOrNewAndNamesTheOldOnes)
         std::set<std::string> old, reported;
         for (const auto& name : folder.Names())
             EXPECT_EQ(name.find(".saving"), std::string::npos) << name;
-        EXPECT_TRUE(folder.Read(data::CountryFileName) == before[data::CountryFileName]);
+        EXPECT_PRED_FORMAT2(test::SameBytes, folder.Read(data::CountryFileName), before[data::CountryFileName]);
         for (const auto& format : test::WritableFormats()) {
             ByteVector now = folder.Read(format.File);
             if (now == before[format.File])
                 old.insert(format.File);
             else
-                EXPECT_TRUE(now == after[format.File]) << format.File << " is neither old nor new";
+                EXPECT_PRED_FORMAT2(test::SameBytes, now, after[format.File]) << format.File << " is neither old nor new";
         }
         EXPECT_LE(failures.size(), 1u);
         for (const auto& failure : failures) {

@@ -100,16 +100,8 @@ std::string Cursor::Raw(size_t n)
 }
 
 DataFolder::DataFolder(Place place)
+    : Folder(place, "brv-data"), Path(Folder.Path())
 {
-    const char* base = std::getenv("TMPDIR");
-    std::string folder = base && *base ? base : "/tmp";
-    std::error_code error;
-    if (place == Place::InMemory && std::filesystem::is_directory("/dev/shm", error) && access("/dev/shm", W_OK) == 0)
-        folder = "/dev/shm";
-    std::string pattern = folder + "/brv-data-XXXXXX";
-    if (!mkdtemp(pattern.data()))
-        ADD_FAILURE() << "cannot create a temporary folder";
-    Path = pattern + "/";
     data::DataPath = Path;
     data::ResetTables();
     for (const char* name : {data::CountryFileName, data::DivisionFileName, data::FedCupFileName, data::CupFileName,
@@ -125,8 +117,6 @@ DataFolder::~DataFolder()
     platform::files::ClearFaultPlan();
     data::SetProgressBar(nullptr);
     data::ResetTables();
-    std::error_code error;
-    std::filesystem::remove_all(Path, error);
 }
 
 void DataFolder::Write(const std::string& name, const ByteVector& bytes) const

@@ -2,6 +2,8 @@
 // Helpers of the data file tests: a byte builder that shows the bytes of a
 // fixture, a source of distinct field values, a cursor that reads a file the
 // way its layout says, and a fresh Data folder for each test.
+#include "support/temp_folder.h"
+
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -65,9 +67,8 @@ private:
 // is disarmed. The folder is removed again at the end.
 class DataFolder {
 public:
-    // InMemory: on /dev/shm where there is one, for tests that flush files
-    // to disk hundreds of times (the flushes then cost nothing).
-    enum class Place { Temporary, InMemory };
+    // InMemory: for tests that flush files to disk hundreds of times.
+    using Place = TempFolder::Place;
     explicit DataFolder(Place place = Place::Temporary);
     ~DataFolder();
     DataFolder(const DataFolder&) = delete;
@@ -79,6 +80,10 @@ public:
     void Remove(const std::string& name) const;
     std::vector<std::string> Names() const;  // every entry of the folder
 
+private:
+    TempFolder Folder;  // before Path, which is made from it
+
+public:
     std::string Path;  // ends with '/'
 };
 

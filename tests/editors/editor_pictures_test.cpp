@@ -3,15 +3,16 @@
 #include "editor_test_support.h"
 #include "face_editor_probe.h"
 
+#include "art/photofit/hair_tables.h"
 #include "art/photofit/photofit_tree.h"
 #include "data/shared_values.h"
 #include "editors/player_editors.h"
 #include "editors/player_stats_editor.h"
 #include "platform/persistent_surface.h"
+#include "support/temp_dir.h"
 
 #include <QDir>
 #include <QPainter>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -42,9 +43,9 @@ void SetFace(data::Player& p, const PictureFace& f)
 TEST(EditorPictures, WritesBothDialogsAndFacesOfEveryRace)
 {
     ASSERT_TRUE(QDir().mkpath(OutputDir));
-    QTemporaryDir tree;
-    art::WritePhotofitTree(tree.path() + "/Graphics");
-    data::GraphicsPath = (tree.path() + "/Graphics/").toStdString();
+    test::TempDir tree;
+    art::WritePhotofitTree(tree.QtPath() + "/Graphics");
+    data::GraphicsPath = (tree.QtPath() + "/Graphics/").toStdString();
     SetPlayers({SamplePlayer()});
     SetCountries({MakeCountry(1, "English"), MakeCountry(2, "Scottish"), MakeCountry(3, "Welsh")});
     editors::SelectedPlayer = 1;
@@ -70,7 +71,7 @@ TEST(EditorPictures, WritesBothDialogsAndFacesOfEveryRace)
     for (uint8_t race = 0; race < 5; ++race) {
         for (int column = 0; column < columns; ++column) {
             const uint8_t colours = race == 0 ? 5 : race == 4 ? 3 : 2;
-            const uint8_t last = editors::LastLongHair[race];
+            const uint8_t last = art::photofit::LastLongHair[race];
             const PictureFace f{race,
                                 uint8_t(column % colours),
                                 uint8_t((column * 7 + race * 3) % (last + 1)),

@@ -4,15 +4,16 @@
 #include "editor_test_support.h"
 #include "face_editor_probe.h"
 
+#include "art/photofit/photofit_folders.h"
 #include "art/photofit/photofit_tree.h"
 #include "data/shared_values.h"
-#include "editors/photofit_folders.h"
 #include "editors/player_editors.h"
 #include "platform/persistent_surface.h"
+#include "support/same_pixels.h"
+#include "support/temp_dir.h"
 
 #include <QComboBox>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -38,8 +39,8 @@ class FaceCollectionsTest : public testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        Tree = new QTemporaryDir;
-        art::WritePhotofitTree(Tree->path() + "/Graphics");
+        Tree = new test::TempDir;
+        art::WritePhotofitTree(Tree->QtPath() + "/Graphics");
     }
     static void TearDownTestSuite()
     {
@@ -51,12 +52,12 @@ protected:
     {
         SetPlayers({SamplePlayer()});
         editors::SelectedPlayer = 1;
-        data::GraphicsPath = (Tree->path() + "/Graphics/").toStdString();
+        data::GraphicsPath = (Tree->QtPath() + "/Graphics/").toStdString();
     }
 
-    static QTemporaryDir* Tree;
+    static test::TempDir* Tree;
 };
-QTemporaryDir* FaceCollectionsTest::Tree = nullptr;
+test::TempDir* FaceCollectionsTest::Tree = nullptr;
 
 TEST_F(FaceCollectionsTest, ThirtyOneCollectionsOf212ImagesWithTheBlanksInPlace)
 {
@@ -108,7 +109,7 @@ QImage Expected(QImage surface, const frmPlayerFaceEditor& dialog)
 {
     const editors::PhotofitFace f = FaceEditorProbe::Face(dialog);
     const editors::FaceCollections& c = FaceEditorProbe::Collections(dialog);
-    const editors::HairRow row = editors::RaceHairTable(f.Race)[f.HairStyle];
+    const editors::HairRow row = art::photofit::RaceHairTable(f.Race)[f.HairStyle];
     const auto stack = [&](const QImage& layer, QPoint at, bool keyed) {
         for (int y = 0; y < layer.height(); ++y)
             for (int x = 0; x < layer.width(); ++x)
@@ -122,7 +123,7 @@ QImage Expected(QImage surface, const frmPlayerFaceEditor& dialog)
     stack(c.Chins[f.Race].Image(f.Chin + 1), {11, 48}, true);
     stack(c.Mouths[f.Race].Image(f.Mouth + 1), {42, 79}, true);
     stack(c.Noses[f.Race].Image(f.Nose + 1), {46, 44}, true);
-    if (const auto folders = editors::FoldersOf(f.HairColour, f.Race)) {
+    if (const auto folders = art::photofit::FoldersOf(f.HairColour, f.Race)) {
         const QString graphics = QString::fromStdString(data::GraphicsPath);
         stack(QImage(graphics + folders->Beards + QString::number(f.Beard) + ".bmp"), {11, 0}, true);
         stack(QImage(graphics + folders->Hair + QString::number(row[0]) + ".bmp"), {12, 0}, true);
@@ -155,16 +156,16 @@ TEST_F(FaceCollectionsTest, PhotoShowsTheFinalFaceAfterEveryChange)
         auto* photo = dialog.findChild<platform::PersistentSurface*>("Photo");
         QImage blank(130, 128, QImage::Format_RGB32);
         blank.fill(dialog.palette().color(QPalette::Button));
-        EXPECT_TRUE(photo->Surface() == Expected(blank, dialog));
+        EXPECT_PRED_FORMAT2(test::SamePixels, photo->Surface(), Expected(blank, dialog));
 
         // Each arrow and list change composes the face again.
         const QImage before = photo->Surface();
         for (int arrow : {1, 3, 5, 6, 9, 10}) {
             QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("AppButton%1").arg(arrow)), Qt::LeftButton);
-            EXPECT_TRUE(photo->Surface() == Expected(before, dialog)) << "arrow " << arrow;
+            EXPECT_PRED_FORMAT2(test::SamePixels, photo->Surface(), Expected(before, dialog)) << "arrow " << arrow;
         }
         QTest::keyClick(dialog.findChild<QComboBox*>("BackCombo"), Qt::Key_Down);
-        EXPECT_TRUE(photo->Surface() == Expected(before, dialog));
+        EXPECT_PRED_FORMAT2(test::SamePixels, photo->Surface(), Expected(before, dialog));
         EXPECT_EQ(FaceEditorProbe::TmpImageCount(dialog), 0);
     }
 }

@@ -2,10 +2,10 @@
 // path whose case may differ from the files on disk.
 #include "editor_test_support.h"
 #include "platform/image_collection.h"
+#include "support/temp_dir.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -132,17 +132,16 @@ TEST(ImageCollection, DrawingIsClippedToTheSurface)
 
 class LoadPictureTest : public testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(Root.isValid()); }
 
     QString Write(const QString& relative, const QImage& image)
     {
-        const QString path = Root.filePath(relative);
+        const QString path = Root.QtFilePath(relative);
         QDir().mkpath(QFileInfo(path).path());
         EXPECT_TRUE(image.save(path, "BMP"));
         return path;
     }
 
-    QTemporaryDir Root;
+    test::TempDir Root;
 };
 
 TEST_F(LoadPictureTest, FoldersAndFileNamesMatchRegardlessOfCase)
@@ -154,24 +153,24 @@ TEST_F(LoadPictureTest, FoldersAndFileNamesMatchRegardlessOfCase)
     for (const char* path : {"photofit/beards/Latin/black/3.bmp", "photofit/beards/latin/black/3.bmp",
                              "PHOTOFIT/Beards/LATIN/Black/3.Bmp", "photofit/hair/latin/black/12.bmp",
                              "photofit/hair/Latin/black/12.bmp"}) {
-        const QImage loaded = platform::LoadPicture(Root.filePath(QString::fromLatin1(path)));
+        const QImage loaded = platform::LoadPicture(Root.QtFilePath(QString::fromLatin1(path)));
         EXPECT_EQ(loaded.convertToFormat(QImage::Format_RGB32), picture) << path;
     }
-    EXPECT_EQ(platform::FindIgnoringCase(Root.filePath("photofit/hair/LATIN/BLACK/12.bmp")),
-              Root.filePath("photofit/hair/latin/black/12.BMP"));
+    EXPECT_EQ(platform::FindIgnoringCase(Root.QtFilePath("photofit/hair/LATIN/BLACK/12.bmp")),
+              Root.QtFilePath("photofit/hair/latin/black/12.BMP"));
 }
 
 TEST_F(LoadPictureTest, MissingOrUnreadableGivesNoPicture)
 {
     Write("hair/1.bmp", Picture({{Red}}));
-    QFile garbage(Root.filePath("hair/2.bmp"));
+    QFile garbage(Root.QtFilePath("hair/2.bmp"));
     ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
     garbage.write("BM not really a bitmap");
     garbage.close();
 
     for (const char* path : {"hair/3.bmp", "hair/2.bmp", "hair", "beards/1.bmp", "hair/1.bmp/1.bmp"})
-        EXPECT_TRUE(platform::LoadPicture(Root.filePath(QString::fromLatin1(path))).isNull()) << path;
-    EXPECT_EQ(platform::FindIgnoringCase(Root.filePath("Hair/3.bmp")), QString());
+        EXPECT_TRUE(platform::LoadPicture(Root.QtFilePath(QString::fromLatin1(path))).isNull()) << path;
+    EXPECT_EQ(platform::FindIgnoringCase(Root.QtFilePath("Hair/3.bmp")), QString());
 }
 
 TEST_F(LoadPictureTest, PaletteBitmapKeepsTheKeyColour)
@@ -183,7 +182,7 @@ TEST_F(LoadPictureTest, PaletteBitmapKeepsTheKeyColour)
     Write("beard.bmp", indexed);
 
     ImageCollection images;
-    images.Add(1, "beard", platform::LoadPicture(Root.filePath("beard.bmp")));
+    images.Add(1, "beard", platform::LoadPicture(Root.QtFilePath("beard.bmp")));
     QImage surface = Surface(2, 1);
     images.Draw(1, surface, 0, 0, DrawMode::Keyed);
     EXPECT_EQ(surface, Picture({{Paper, Green}}));

@@ -2,11 +2,12 @@
 // every expected picture is stacked here, pixel by pixel, from the images the
 // test made, in the order and at the positions of the layer table.
 #include "editors/photofit_composition.h"
-#include "editors/photofit_folders.h"
+#include "art/photofit/photofit_folders.h"
+#include "support/same_pixels.h"
+#include "support/temp_dir.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -105,9 +106,9 @@ protected:
     {
         // Bitmaps for every pair with folders, shared by the tests that
         // only read them.
-        Shared = new QTemporaryDir;
-        for (const editors::PhotofitFolders& f : editors::PhotofitFolderTable)
-            WritePair(Shared->path() + "/Graphics/", f);
+        Shared = new test::TempDir;
+        for (const art::photofit::PhotofitFolders& f : art::photofit::PhotofitFolderTable)
+            WritePair(Shared->QtPath() + "/Graphics/", f);
     }
     static void TearDownTestSuite()
     {
@@ -117,24 +118,23 @@ protected:
 
     void SetUp() override
     {
-        ASSERT_TRUE(Root.isValid());
         editors::InitHairTables(Tables);
-        Graphics = Shared->path() + "/Graphics/";
+        Graphics = Shared->QtPath() + "/Graphics/";
     }
 
     // A Graphics folder of the test's own, holding the bitmaps of one pair.
     void UseOwnFolder(int colour, int race)
     {
-        Graphics = Root.path() + "/Graphics/";
-        WritePair(Graphics, *editors::FoldersOf(colour, race));
+        Graphics = Root.QtPath() + "/Graphics/";
+        WritePair(Graphics, *art::photofit::FoldersOf(colour, race));
     }
 
     // Beards 0 to 6 and every top-hair number of the race's table.
-    static void WritePair(const QString& graphics, const editors::PhotofitFolders& f)
+    static void WritePair(const QString& graphics, const art::photofit::PhotofitFolders& f)
     {
         for (int beard = 0; beard <= 6; ++beard)
             Write(graphics, QString(f.Beards) + QString::number(beard) + ".bmp", BeardBitmap(f.Race, f.HairColour, beard));
-        for (const editors::HairRow& row : editors::RaceHairTable(f.Race))
+        for (const editors::HairRow& row : art::photofit::RaceHairTable(f.Race))
             Write(graphics, QString(f.Hair) + QString::number(row[0]) + ".bmp", TopHairBitmap(f.Race, f.HairColour, row[0]));
     }
 
@@ -178,8 +178,8 @@ protected:
         EXPECT_EQ(TmpImage.Count(), 0);
     }
 
-    static QTemporaryDir* Shared;
-    QTemporaryDir Root;
+    static test::TempDir* Shared;
+    test::TempDir Root;
     QString Graphics;
     editors::HairTables Tables;
     FaceCollections Collections = SyntheticCollections();
@@ -187,7 +187,7 @@ protected:
     PhotofitFiles Files{"untouched beard", "untouched hair"};
 };
 
-QTemporaryDir* PhotofitCompositionTest::Shared = nullptr;
+test::TempDir* PhotofitCompositionTest::Shared = nullptr;
 
 struct FaceCase {
     const char* What;
@@ -232,7 +232,7 @@ TEST_F(PhotofitCompositionTest, LayersStackInOrderAtTheirPositions)
         QImage surface = Paper();
         Compose(surface, c.Face);
         const QImage expected = Expected(Paper(), c.Face, c.BeardFile != nullptr);
-        EXPECT_TRUE(surface == expected);
+        EXPECT_PRED_FORMAT2(test::SamePixels, surface, expected);
         if (c.BeardFile) {
             EXPECT_EQ(Files.BeardFile, (Graphics + c.BeardFile).toStdString());
             EXPECT_EQ(Files.HairFile, (Graphics + c.HairFile).toStdString());
@@ -253,13 +253,13 @@ TEST_F(PhotofitCompositionTest, SurfaceIsNotClearedAndTwoCompositionsAgreeInside
     Compose(second, noFiles);
     Compose(second, black);
     const QRect background(0, 2, 122, 118);
-    EXPECT_TRUE(first.copy(background) == second.copy(background));
+    EXPECT_PRED_FORMAT2(test::SamePixels, first.copy(background), second.copy(background));
 
     // Outside the background's rectangle only the beard and top hair draw,
     // and a composition without them leaves those pixels as they were.
     const QImage before = second;
     Compose(second, noFiles);
-    EXPECT_TRUE(second == Expected(before, noFiles, false));
+    EXPECT_PRED_FORMAT2(test::SamePixels, second, Expected(before, noFiles, false));
     EXPECT_NE(second.pixel(13, 0), qRgb(90, 80, 70));  // the top hair's row 0
 }
 
@@ -276,7 +276,7 @@ TEST_F(PhotofitCompositionTest, BitmapsAreReadAgainForEveryComposition)
     QImage expected = Expected(Paper(), face, false);
     Stack(expected, newBeard, {11, 0}, true);
     Stack(expected, TopHairBitmap(0, 0, 6), {12, 0}, true);
-    EXPECT_TRUE(surface == expected);
+    EXPECT_PRED_FORMAT2(test::SamePixels, surface, expected);
 }
 
 TEST_F(PhotofitCompositionTest, MissingOrUnreadableBitmapLeavesItsLayerOut)
@@ -288,7 +288,7 @@ TEST_F(PhotofitCompositionTest, MissingOrUnreadableBitmapLeavesItsLayerOut)
     Compose(surface, face);
     QImage expected = Expected(Paper(), face, false);
     Stack(expected, TopHairBitmap(0, 0, 6), {12, 0}, true);
-    EXPECT_TRUE(surface == expected);
+    EXPECT_PRED_FORMAT2(test::SamePixels, surface, expected);
 
     QFile unreadable(Graphics + "photofit/hair/white/black/6.bmp");
     ASSERT_TRUE(unreadable.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -296,7 +296,7 @@ TEST_F(PhotofitCompositionTest, MissingOrUnreadableBitmapLeavesItsLayerOut)
     unreadable.close();
     surface = Paper();
     Compose(surface, face);
-    EXPECT_TRUE(surface == Expected(Paper(), face, false));
+    EXPECT_PRED_FORMAT2(test::SamePixels, surface, Expected(Paper(), face, false));
 }
 
 TEST_F(PhotofitCompositionTest, FoldersAreFoundRegardlessOfCase)
@@ -315,8 +315,8 @@ TEST_F(PhotofitCompositionTest, FoldersAreFoundRegardlessOfCase)
     QImage surface = Paper();
     Compose(surface, face);
     EXPECT_EQ(Files.BeardFile, expectedBeard.toStdString());
-    EXPECT_TRUE(surface == reference);
-    EXPECT_TRUE(surface == Expected(Paper(), face, true));
+    EXPECT_PRED_FORMAT2(test::SamePixels, surface, reference);
+    EXPECT_PRED_FORMAT2(test::SamePixels, surface, Expected(Paper(), face, true));
 }
 
 TEST_F(PhotofitCompositionTest, TopHairOfAnotherSizeIsDrawnAtTheBeardsSize)
@@ -332,7 +332,7 @@ TEST_F(PhotofitCompositionTest, TopHairOfAnotherSizeIsDrawnAtTheBeardsSize)
     Write("photofit/hair/white/black/1.bmp", big);
     QImage surface = Paper();
     Compose(surface, face);
-    EXPECT_TRUE(surface == Expected(Paper(), face, true));
+    EXPECT_PRED_FORMAT2(test::SamePixels, surface, Expected(Paper(), face, true));
 }
 
 }  // namespace

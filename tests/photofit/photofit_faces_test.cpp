@@ -3,11 +3,11 @@
 #include "photofit_test_support.h"
 
 #include "art/photofit/photofit_tree.h"
-#include "editors/hair_tables.h"
+#include "art/photofit/hair_tables.h"
+#include "support/temp_dir.h"
 
 #include <QDir>
 #include <QPainter>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -32,9 +32,8 @@ QImage Sheet(const std::vector<QImage>& faces, int columns, int scale)
 
 TEST(PhotofitFaces, SampleFacesArePictured)
 {
-    QTemporaryDir graphics;
-    ASSERT_TRUE(graphics.isValid());
-    art::WritePhotofitTree(graphics.path());
+    test::TempDir graphics;
+    art::WritePhotofitTree(graphics.QtPath());
     const QString out = QStringLiteral(BRV_TEST_OUTPUT_DIR "/photofit");
     ASSERT_TRUE(QDir().mkpath(out));
 
@@ -60,7 +59,7 @@ TEST(PhotofitFaces, SampleFacesArePictured)
     };
     std::vector<QImage> chosen;
     for (const Sample& s : samples) {
-        const QImage face = photofit_test::ComposeFace(s.Look, graphics.path());
+        const QImage face = photofit_test::ComposeFace(s.Look, graphics.QtPath());
         ASSERT_FALSE(face.isNull());
         EXPECT_TRUE(face.scaled(260, 256).save(out + QStringLiteral("/%1.png").arg(s.Name))) << s.Name;
         chosen.push_back(face);
@@ -71,11 +70,11 @@ TEST(PhotofitFaces, SampleFacesArePictured)
     // parts varied so that all of them show up somewhere.
     for (int race = 0; race < 5; ++race) {
         std::vector<QImage> faces;
-        const auto table = editors::RaceHairTable(race);
+        const auto table = art::photofit::RaceHairTable(race);
         for (int row = 0; row < static_cast<int>(table.size()); ++row) {
             const int colour = race == 0 ? row % 5 == 1 ? 0 : row % 5 : race == 4 ? (row % 3 == 1 ? 2 : 0) : 0;
             const Face f{race, colour, row, row % 5, row % 6, row % 7, row % 12, row % 7, row % 8};
-            faces.push_back(photofit_test::ComposeFace(f, graphics.path()));
+            faces.push_back(photofit_test::ComposeFace(f, graphics.QtPath()));
         }
         EXPECT_TRUE(Sheet(faces, 8, 2).save(out + QStringLiteral("/styles-%1.png").arg(RaceNames[race])));
     }

@@ -40,16 +40,6 @@ bool IsBackHair(Collection c)
            c == Collection::BlondeBhair;
 }
 
-int VisiblePixels(const QImage& image)
-{
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if ((image.pixel(x, y) | 0xFF000000u) != art::PhotofitKeyColour)
-                ++n;
-    return n;
-}
-
 bool NearKey(QRgb c)
 {
     return std::abs(qRed(c) - 255) <= 40 && qGreen(c) <= 40 && std::abs(qBlue(c) - 143) <= 40;
@@ -62,7 +52,6 @@ TEST(PhotofitImages, ThirtyCollectionsOfTwoHundredAndTwelveImages)
     int images = 0;
     for (const Expected& e : Collections) {
         SCOPED_TRACE(e.Name);
-        EXPECT_EQ(art::CollectionSize(e.Which), QSize(e.Width, e.Height));
         EXPECT_EQ(art::CollectionImageCount(e.Which), e.Images);
         for (int race = 0; race < 5; ++race) {
             const bool expected = e.Which == Collection::BackImages ||
@@ -107,7 +96,7 @@ TEST(PhotofitImages, BlankImagesExactlyWhereDueAndArtEverywhereElse)
                     const bool caribbeanBlack = e.Which == Collection::BlackBhair && race == 1;
                     blank = i == 6 || (i == 5 && !caribbeanBlack) || (caribbeanBlack && (i == 3 || i == 4));
                 }
-                const int visible = VisiblePixels(image);
+                const int visible = photofit_test::VisiblePixels(image);
                 if (blank)
                     EXPECT_EQ(visible, 0);
                 else
@@ -128,7 +117,7 @@ TEST(PhotofitImages, BackgroundsAreOpaqueScenes)
 {
     for (int i = 1; i <= 8; ++i) {
         const QImage image = art::PhotofitImage(Collection::BackImages, 0, i);
-        EXPECT_EQ(VisiblePixels(image), 122 * 118) << "image " << i;
+        EXPECT_EQ(photofit_test::VisiblePixels(image), 122 * 118) << "image " << i;
         // One instance serves every race.
         EXPECT_EQ(image, art::PhotofitImage(Collection::BackImages, 3, i)) << "image " << i;
     }

@@ -1,7 +1,7 @@
 #include "photofit_test_support.h"
 
+#include "art/photofit/hair_tables.h"
 #include "art/photofit/photofit_images.h"
-#include "editors/hair_tables.h"
 
 #include <QDir>
 #include <QPainter>
@@ -20,6 +20,16 @@ bool HasFolders(int race, int colour)
 }
 
 }  // namespace
+
+int VisiblePixels(const QImage& image)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) | 0xFF000000u) != art::PhotofitKeyColour)
+                ++n;
+    return n;
+}
 
 void KeyedBlit(QImage& photo, const QImage& image, int x, int y)
 {
@@ -51,7 +61,7 @@ QImage ComposeFace(const Face& f, const QString& graphicsFolder)
     using art::Collection;
     QImage photo(130, 128, QImage::Format_RGB32);
     photo.fill(qRgb(212, 208, 200));
-    const auto row = editors::RaceHairTable(f.Race)[f.HairStyle];
+    const auto row = art::photofit::RaceHairTable(f.Race)[f.HairStyle];
 
     QPainter(&photo).drawImage(0, 2, art::PhotofitImage(Collection::BackImages, 0, f.Background + 1));
     const Collection backHair[] = {Collection::BlackBhair, Collection::BlackBhair, Collection::BrownBhair,

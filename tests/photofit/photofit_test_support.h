@@ -19,6 +19,9 @@ struct Face {
     int Background;
 };
 
+// The number of pixels of image that are not the key colour.
+int VisiblePixels(const QImage& image);
+
 // Copies every pixel of image that is not the key colour, top-left at (x, y).
 void KeyedBlit(QImage& photo, const QImage& image, int x, int y);
 

@@ -4,12 +4,12 @@
 
 #include "art/photofit/photofit_images.h"
 #include "art/photofit/photofit_tree.h"
-#include "editors/hair_tables.h"
+#include "art/photofit/hair_tables.h"
+#include "support/temp_dir.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -35,45 +35,35 @@ std::set<QString> Expected(int race, bool beards)
         for (int b = 0; b <= 6; ++b)
             names.insert(QStringLiteral("%1.bmp").arg(b));
     } else {
-        for (const auto& row : editors::RaceHairTable(race))
+        for (const auto& row : art::photofit::RaceHairTable(race))
             names.insert(QStringLiteral("%1.bmp").arg(row[0]));
     }
     return names;
-}
-
-int VisiblePixels(const QImage& image)
-{
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if ((image.pixel(x, y) | 0xFF000000u) != art::PhotofitKeyColour)
-                ++n;
-    return n;
 }
 
 class PhotofitTree : public testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        Root = new QTemporaryDir;
-        art::WritePhotofitTree(Root->path());
+        Root = new test::TempDir;
+        art::WritePhotofitTree(Root->QtPath());
     }
     static void TearDownTestSuite()
     {
         delete Root;
         Root = nullptr;
     }
-    static QTemporaryDir* Root;
+    static test::TempDir* Root;
 };
 
-QTemporaryDir* PhotofitTree::Root = nullptr;
+test::TempDir* PhotofitTree::Root = nullptr;
 
 TEST_F(PhotofitTree, HoldsExactlyTheFoldersAndFilesOfTheFourteenPairs)
 {
     // Every file below the root, by folder, spelled exactly as written.
     std::map<QString, std::set<QString>> written;
-    QDirIterator it(Root->path(), QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    const QDir root(Root->path());
+    QDirIterator it(Root->QtPath(), QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    const QDir root(Root->QtPath());
     while (it.hasNext()) {
         it.next();
         if (it.fileInfo().isFile())
@@ -95,8 +85,8 @@ TEST_F(PhotofitTree, HoldsExactlyTheFoldersAndFilesOfTheFourteenPairs)
 TEST_F(PhotofitTree, BitmapsAre24BitWithTheKeyColourWhereTransparent)
 {
     for (const Pair& p : Pairs) {
-        const QDir beards(Root->filePath(photofit_test::BeardFolder(p.Race, p.Colour)));
-        const QDir hair(Root->filePath(photofit_test::HairFolder(p.Race, p.Colour)));
+        const QDir beards(Root->QtFilePath(photofit_test::BeardFolder(p.Race, p.Colour)));
+        const QDir hair(Root->QtFilePath(photofit_test::HairFolder(p.Race, p.Colour)));
         std::vector<std::pair<QString, bool>> files;  // path, may be all key colour
         for (int b = 0; b <= 6; ++b)
             files.emplace_back(beards.filePath(QStringLiteral("%1.bmp").arg(b)), b == 0);
@@ -111,7 +101,7 @@ TEST_F(PhotofitTree, BitmapsAre24BitWithTheKeyColourWhereTransparent)
             EXPECT_EQ(static_cast<uint8_t>(header[28]) | static_cast<uint8_t>(header[29]) << 8, 24);
             const QImage image(path);
             ASSERT_EQ(image.size(), QSize(100, 120));
-            const int visible = VisiblePixels(image);
+            const int visible = photofit_test::VisiblePixels(image);
             if (mayBeBlank)
                 EXPECT_EQ(visible, 0);  // clean-shaven
             else
@@ -127,7 +117,7 @@ TEST_F(PhotofitTree, BitmapsAre24BitWithTheKeyColourWhereTransparent)
 TEST_F(PhotofitTree, BeardsStayBelowTheEyes)
 {
     for (const Pair& p : Pairs) {
-        const QDir beards(Root->filePath(photofit_test::BeardFolder(p.Race, p.Colour)));
+        const QDir beards(Root->QtFilePath(photofit_test::BeardFolder(p.Race, p.Colour)));
         for (int b = 1; b <= 6; ++b) {
             const QImage beard(beards.filePath(QStringLiteral("%1.bmp").arg(b)));
             for (int y = 0; y < 120; ++y)
@@ -141,11 +131,11 @@ TEST_F(PhotofitTree, BeardsStayBelowTheEyes)
 
 TEST(PhotofitTreeFailure, ThrowsWhenTheFolderCannotBeMade)
 {
-    QTemporaryDir dir;
-    QFile blocker(dir.filePath("file"));
+    test::TempDir dir;
+    QFile blocker(dir.QtFilePath("file"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    EXPECT_THROW(art::WritePhotofitTree(dir.filePath("file")), std::runtime_error);
+    EXPECT_THROW(art::WritePhotofitTree(dir.QtFilePath("file")), std::runtime_error);
 }
 
 }  // namespace

@@ -4,10 +4,11 @@
 #define QTEST_QPA_MOUSE_HANDLING  // every file of the suite: mouse events go through the window
 #include "platform/drawing.h"
 #include "platform/persistent_surface.h"
+#include "support/paint_log.h"
+#include "support/temp_dir.h"
 
 #include <QEvent>
 #include <QPaintEvent>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -22,21 +23,12 @@ QImage Filled(QSize size, QRgb colour)
     return image;
 }
 
-// Paint events that reached a widget, by their rectangle.
-struct PaintLog : QObject {
-    QList<QRect> Rects;
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            Rects << static_cast<QPaintEvent*>(event)->rect();
-        return false;
-    }
-};
+using test::PaintLog;
 
 TEST(Drawing, BitmapFilesLoadAtTheirOwnSizeAndOnlyBitmapsLoad)
 {
-    QTemporaryDir dir;
-    const QString bmp = dir.filePath("look.bmp"), png = dir.filePath("look.png");
+    test::TempDir dir;
+    const QString bmp = dir.QtFilePath("look.bmp"), png = dir.QtFilePath("look.png");
     ASSERT_TRUE(Filled(QSize(80, 60), qRgb(1, 2, 3)).save(bmp, "BMP"));
     ASSERT_TRUE(Filled(QSize(8, 8), qRgb(1, 2, 3)).save(png, "PNG"));
 
@@ -46,7 +38,7 @@ TEST(Drawing, BitmapFilesLoadAtTheirOwnSizeAndOnlyBitmapsLoad)
     EXPECT_EQ(bitmap->Pixels.pixel(79, 59), qRgb(1, 2, 3));
     DeleteBitmap(bitmap);
     EXPECT_EQ(LoadBitmapFile(png), nullptr) << "not a bitmap file";
-    EXPECT_EQ(LoadBitmapFile(dir.filePath("missing.bmp")), nullptr);
+    EXPECT_EQ(LoadBitmapFile(dir.QtFilePath("missing.bmp")), nullptr);
 }
 
 TEST(Drawing, BlockCopiesKeepInsideTheBitmapAndTheSurface)

@@ -6,6 +6,7 @@
 #include "platform/files/regular_file.h"
 #include "platform/files/replace_file.h"
 #include "platform/files/system_calls.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -27,21 +28,8 @@ using platform::files::InvalidHandle;
 
 class FilesTest : public testing::Test {
 protected:
-    FilesTest()
-    {
-        const char* base = std::getenv("TMPDIR");
-        std::string pattern = std::string(base && *base ? base : "/tmp") + "/brv-files-XXXXXX";
-        if (!mkdtemp(pattern.data()))
-            ADD_FAILURE() << "cannot create a temporary folder";
-        Folder = pattern;
-        platform::files::ClearFaultPlan();
-    }
-    ~FilesTest() override
-    {
-        platform::files::ClearFaultPlan();
-        std::error_code error;
-        fs::remove_all(Folder, error);
-    }
+    FilesTest() { platform::files::ClearFaultPlan(); }
+    ~FilesTest() override { platform::files::ClearFaultPlan(); }
 
     std::string Path(const std::string& name) const { return (Folder / name).string(); }
     void Write(const std::string& name, const std::string& bytes) const
@@ -61,7 +49,8 @@ protected:
         return info.st_mode & 07777;
     }
 
-    fs::path Folder;
+    test::TempFolder Temp{test::TempFolder::Place::Temporary, "brv-files"};
+    const fs::path Folder = fs::path(Temp.Path()).parent_path();  // without the trailing '/'
 };
 
 // Like _lread: a short count at the end of the file, then 0; -1 for a

@@ -9,6 +9,8 @@
 #include "data/data_files.h"
 #include "data/shared_values.h"
 #include "platform/files/replace_file.h"
+#include "support/same_bytes.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -105,7 +107,7 @@ bool TimeOneSave(const std::string& folder, const std::string& first, SaveTimes&
 
 TEST(CrashTest, KilledSavesLeaveEveryFileWhollyOldOrWhollyNew)
 {
-    ScratchFolder scratch;
+    test::TempFolder scratch{test::TempFolder::Place::InMemory};
     const SampleFolder sample = PrepareSampleFolder(scratch.Path(), World::Full);
     const auto& order = SaveOrder();
 
@@ -121,7 +123,7 @@ TEST(CrashTest, KilledSavesLeaveEveryFileWhollyOldOrWhollyNew)
         RestoreOld(sample);
         ASSERT_TRUE(TimeOneSave(sample.Path, order.front(), times)) << "a save without a kill failed";
         for (const auto& name : order)
-            ASSERT_EQ(ReadBytes(sample.Path + name), sample.New.at(name)) << name;
+            ASSERT_PRED_FORMAT2(test::SameBytes, ReadBytes(sample.Path + name), sample.New.at(name)) << name;
     }
     std::sort(timed.begin(), timed.end(), [](auto& a, auto& b) { return a.Whole < b.Whole; });
     SaveTimes times = timed[1];
@@ -158,7 +160,7 @@ TEST(CrashTest, KilledSavesLeaveEveryFileWhollyOldOrWhollyNew)
             ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a save failed";
         }
 
-        ASSERT_EQ(ReadBytes(sample.Path + data::CountryFileName), sample.Old.at(data::CountryFileName));
+        ASSERT_PRED_FORMAT2(test::SameBytes, ReadBytes(sample.Path + data::CountryFileName), sample.Old.at(data::CountryFileName));
         int newFiles = 0;
         for (const auto& name : order) {
             const auto now = ReadBytes(sample.Path + name);
@@ -186,7 +188,7 @@ TEST(CrashTest, KilledSavesLeaveEveryFileWhollyOldOrWhollyNew)
     // The next save, not killed, clears what the killed ones left.
     ASSERT_TRUE(data::SaveDataFiles().empty());
     for (const auto& name : order)
-        EXPECT_EQ(ReadBytes(sample.Path + name), sample.New.at(name)) << name;
+        EXPECT_PRED_FORMAT2(test::SameBytes, ReadBytes(sample.Path + name), sample.New.at(name)) << name;
     std::vector<std::string> names;
     for (const auto& [name, bytes] : sample.Old)
         names.push_back(name);

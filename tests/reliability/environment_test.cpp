@@ -10,6 +10,8 @@
 #include "data/data_files.h"
 #include "data/shared_values.h"
 #include "data/tables.h"
+#include "support/same_bytes.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -66,7 +68,7 @@ void ExpectSaveSucceeds(Problems& problems, const SampleFolder& sample)
 
 TEST(EnvironmentTest, ReadOnlyDataFileIsSavedAndMadeWritable)
 {
-    ScratchFolder scratch;
+    test::TempFolder scratch{test::TempFolder::Place::InMemory};
     const SampleFolder sample = PrepareSampleFolder(scratch.Path());
     for (const auto& [name, bytes] : sample.Old)
         ASSERT_EQ(::chmod((sample.Path + name).c_str(), 0444), 0);
@@ -84,7 +86,7 @@ TEST(EnvironmentTest, ReadOnlyDataFileIsSavedAndMadeWritable)
 
 TEST(EnvironmentTest, ReadOnlyDataFolderIsReportedAndNothingChanges)
 {
-    ScratchFolder scratch;
+    test::TempFolder scratch{test::TempFolder::Place::InMemory};
     const SampleFolder sample = PrepareSampleFolder(scratch.Path() + "Data/");
     ExpectRanCleanly(RunInChild([&] {
         if (auto why = DropRootFor(scratch.Path()); !why.empty())
@@ -114,7 +116,7 @@ std::string InOwnFilesystem(const std::string& mountPoint, const std::function<s
 
 TEST(EnvironmentTest, FullFilesystemIsReportedAndNothingChanges)
 {
-    ScratchFolder scratch;
+    test::TempFolder scratch{test::TempFolder::Place::InMemory};
     const std::string mountPoint = scratch.Path() + "disk";
     ASSERT_TRUE(std::filesystem::create_directory(mountPoint));
     ExpectRanCleanly(InOwnFilesystem(mountPoint, [&](const std::string& folder) {
@@ -143,7 +145,7 @@ TEST(EnvironmentTest, FullFilesystemIsReportedAndNothingChanges)
 
 TEST(EnvironmentTest, ReadOnlyFilesystemIsReportedAndNothingChanges)
 {
-    ScratchFolder scratch;
+    test::TempFolder scratch{test::TempFolder::Place::InMemory};
     const std::string mountPoint = scratch.Path() + "disk";
     ASSERT_TRUE(std::filesystem::create_directory(mountPoint));
     ExpectRanCleanly(InOwnFilesystem(mountPoint, [&](const std::string& folder) {
@@ -164,7 +166,7 @@ TEST(EnvironmentTest, ReadOnlyFilesystemIsReportedAndNothingChanges)
 // permissions, and no temporary file is left beside either.
 TEST(EnvironmentTest, SymlinkedDataFileKeepsItsLink)
 {
-    ScratchFolder scratch;
+    test::TempFolder scratch{test::TempFolder::Place::InMemory};
     const SampleFolder sample = PrepareSampleFolder(scratch.Path() + "Data/");
     const std::string elsewhere = scratch.Path() + "Elsewhere/";
     ASSERT_TRUE(std::filesystem::create_directory(elsewhere));
@@ -182,11 +184,11 @@ TEST(EnvironmentTest, SymlinkedDataFileKeepsItsLink)
     for (const auto& [name, link] : links) {
         ASSERT_TRUE(std::filesystem::is_symlink(sample.Path + name)) << name << " is no longer a link";
         EXPECT_EQ(std::filesystem::read_symlink(sample.Path + name).string(), link) << name;
-        EXPECT_EQ(ReadBytes(elsewhere + name), sample.New.at(name)) << name;
+        EXPECT_PRED_FORMAT2(test::SameBytes, ReadBytes(elsewhere + name), sample.New.at(name)) << name;
         EXPECT_EQ(ModeOf(elsewhere + name), 0640u) << name;
     }
     for (const auto& name : SaveOrder())
-        EXPECT_EQ(ReadBytes(sample.Path + name), sample.New.at(name)) << name;
+        EXPECT_PRED_FORMAT2(test::SameBytes, ReadBytes(sample.Path + name), sample.New.at(name)) << name;
     EXPECT_EQ(ListFolder(elsewhere), (std::vector<std::string>{data::ClubFileName, data::PlayerFileName}));
     EXPECT_EQ(ListFolder(sample.Path).size(), sample.Old.size());
 }
@@ -195,11 +197,11 @@ TEST(EnvironmentTest, SymlinkedDataFileKeepsItsLink)
 // was missing at start-up is never created.
 TEST(EnvironmentTest, MissingFilesAtSaveAndAtStartUp)
 {
-    ScratchFolder scratch;
+    test::TempFolder scratch{test::TempFolder::Place::InMemory};
     SampleFolder sample = PrepareSampleFolder(scratch.Path());
     ASSERT_TRUE(std::filesystem::remove(sample.Path + data::CupFileName));
     ASSERT_TRUE(data::SaveDataFiles().empty());
-    EXPECT_EQ(ReadBytes(sample.Path + data::CupFileName), sample.New.at(data::CupFileName));
+    EXPECT_PRED_FORMAT2(test::SameBytes, ReadBytes(sample.Path + data::CupFileName), sample.New.at(data::CupFileName));
 
     ASSERT_TRUE(std::filesystem::remove(sample.Path + data::ShieldFileName));
     data::ResetTables();
@@ -215,7 +217,7 @@ TEST(EnvironmentTest, MissingFilesAtSaveAndAtStartUp)
 // a name is no temporary file: it stays, and is in no save's way.
 TEST(EnvironmentTest, LeftoverTemporariesAreRemovedOnlyUnderTheLock)
 {
-    ScratchFolder scratch;
+    test::TempFolder scratch{test::TempFolder::Place::InMemory};
     const SampleFolder sample = PrepareSampleFolder(scratch.Path());
     const std::vector<std::string> leftovers = {std::string(data::PlayerFileName) + ".saving",
                                                 std::string(data::ClubFileName) + ".saving.k3j4h5g6"};
@@ -284,7 +286,7 @@ void ForEachSpecialFile(const char* name, Check check)
 {
     for (const SpecialFile& special : SpecialFiles()) {
         SCOPED_TRACE(special.What);
-        ScratchFolder scratch;
+        test::TempFolder scratch{test::TempFolder::Place::InMemory};
         const SampleFolder sample = PrepareSampleFolder(scratch.Path() + "Data/");
         const std::string path = sample.Path + name;
         const std::string result = RunInChild([&] {
@@ -366,7 +368,7 @@ TEST(EnvironmentTest, SpecialDataFileIsLeftAloneAtSave)
 // start-up with the system's reason.
 TEST(EnvironmentTest, UnreadableDataFileIsRefusedAtStartUp)
 {
-    ScratchFolder scratch;
+    test::TempFolder scratch{test::TempFolder::Place::InMemory};
     const SampleFolder sample = PrepareSampleFolder(scratch.Path() + "Data/");
     ASSERT_EQ(::chmod((sample.Path + data::CupFileName).c_str(), 0), 0);
     ExpectRanCleanly(RunInChild([&] {

@@ -17,6 +17,8 @@
 #include "data/tables.h"
 #include "platform/files/replace_file.h"
 #include "platform/files/system_calls.h"
+#include "support/same_bytes.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -81,7 +83,7 @@ protected:
             EXPECT_EQ(failure.Errno, plan.Errno) << name << ", " << failure.Call;
             EXPECT_EQ(failure.Reason, std::strerror(plan.Errno)) << name;
         }
-        EXPECT_EQ(ReadBytes(Sample.Path + data::CountryFileName), Sample.Old.at(data::CountryFileName));
+        EXPECT_PRED_FORMAT2(test::SameBytes, ReadBytes(Sample.Path + data::CountryFileName), Sample.Old.at(data::CountryFileName));
 
         size_t firstReported = SaveOrder().size();
         for (size_t i = 0; i < SaveOrder().size(); ++i) {
@@ -128,7 +130,7 @@ protected:
         return temporaries;
     }
 
-    ScratchFolder Scratch;
+    test::TempFolder Scratch{test::TempFolder::Place::InMemory};
     SampleFolder Sample;
 };
 
@@ -140,7 +142,7 @@ TEST_F(SaveFaultSweepTest, EveryFailedCallLeavesEachFileOldOrNew)
     const int64_t calls = platform::files::SystemCallCount();
     ASSERT_GE(calls, 7 * 5) << "each file needs at least its create, write, flush, close and rename";
     for (const auto& name : SaveOrder())
-        ASSERT_EQ(ReadBytes(Sample.Path + name), Sample.New.at(name)) << name;
+        ASSERT_PRED_FORMAT2(test::SameBytes, ReadBytes(Sample.Path + name), Sample.New.at(name)) << name;
 
     int tried = 0, leftTemporaries = 0;
     for (int error : SaveErrors) {
@@ -157,7 +159,7 @@ TEST_F(SaveFaultSweepTest, EveryFailedCallLeavesEachFileOldOrNew)
                 const auto again = data::SaveDataFiles();
                 EXPECT_TRUE(again.empty()) << Describe(plan) << ": the save after it failed";
                 for (const auto& name : SaveOrder())
-                    EXPECT_EQ(ReadBytes(Sample.Path + name), Sample.New.at(name)) << Describe(plan) << ", then " << name;
+                    EXPECT_PRED_FORMAT2(test::SameBytes, ReadBytes(Sample.Path + name), Sample.New.at(name)) << Describe(plan) << ", then " << name;
                 EXPECT_EQ(ListFolder(Sample.Path), DataFileNames()) << Describe(plan) << ": left over after the next save";
                 if (HasFailure())
                     return;

@@ -13,6 +13,8 @@
 #include "data/field_io.h"
 #include "data/shared_values.h"
 #include "sample_data/worlds.h"
+#include "support/same_bytes.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -117,7 +119,7 @@ protected:
     {
         const auto result = CheckRoundTrip(GetParam().Kind, fixture);
         EXPECT_TRUE(result.Accepted && result.Violation.empty()) << result.Violation;
-        EXPECT_EQ(result.Saved, fixture) << "the fixture is not in its writer's form";
+        EXPECT_PRED_FORMAT2(test::SameBytes, result.Saved, fixture) << "the fixture is not in its writer's form";
         return FindCountFields(GetParam().Kind);
     }
 
@@ -191,7 +193,7 @@ protected:
         }
     }
 
-    ScratchFolder Scratch;
+    test::TempFolder Scratch{test::TempFolder::Place::InMemory};
     Tally Sweep;
 };
 

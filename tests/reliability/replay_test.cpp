@@ -5,6 +5,7 @@
 #include "harness/round_trip.h"
 
 #include "data/shared_values.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,7 @@ const std::string FuzzDir = BRV_FUZZ_DIR;
 class ReplayTest : public ::testing::TestWithParam<DataFileInfo> {
 protected:
     void SetUp() override { data::DataPath = Scratch.Path(); }
-    ScratchFolder Scratch;
+    test::TempFolder Scratch{test::TempFolder::Place::InMemory};
 
     // Returns how many files were replayed.
     int Replay(const std::string& folder, bool seeds)

@@ -6,6 +6,8 @@
 #include "data/data_files.h"
 #include "data/shared_values.h"
 #include "data/tables.h"
+#include "support/same_bytes.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -30,18 +32,7 @@ std::vector<uint8_t> FileBytes(const fs::path& path)
 
 class SampleData : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        Root = fs::temp_directory_path() /
-               ("sample_data_tests-" + std::to_string(getpid()) + "-" + test->name());
-        fs::remove_all(Root);
-    }
-    void TearDown() override
-    {
-        fs::remove_all(Root);
-        ResetTables();
-    }
+    void TearDown() override { ResetTables(); }
 
     // Writes the tables into Root/name and returns the folder.
     fs::path Write(const std::string& name)
@@ -67,7 +58,8 @@ protected:
         return files;
     }
 
-    fs::path Root;
+    test::TempFolder Temp{test::TempFolder::Place::Temporary, "brv-sample-data"};
+    const fs::path Root = fs::path(Temp.Path()).parent_path();  // without the trailing '/'
 };
 
 bool ListedId(uint8_t id)
@@ -242,7 +234,7 @@ TEST_F(SampleData, WorldsComeBackByteForByteThroughTheEditorsWriters)
         auto written = Files(folder);
         Load(folder);
         EXPECT_TRUE(SaveDataFiles().empty());
-        EXPECT_EQ(sample_data::CountryFileBytes(), written[CountryFileName]);
+        EXPECT_PRED_FORMAT2(test::SameBytes, sample_data::CountryFileBytes(), written[CountryFileName]);
         EXPECT_EQ(Files(folder), written);
     }
 }

@@ -5,6 +5,8 @@
 
 #include "platform/persistent_surface.h"
 #include "shell/db_button.h"
+#include "support/paint_log.h"
+#include "support/temp_dir.h"
 
 #include <QPaintEvent>
 #include <gtest/gtest.h>
@@ -16,15 +18,7 @@ const QRgb Background = qRgb(10, 10, 10);
 const QRgb NormalColour = qRgb(200, 0, 0), OverColour = qRgb(0, 200, 0), PressedColour = qRgb(0, 0, 200),
            DisabledColour = qRgb(120, 120, 120);
 
-struct PaintLog : QObject {
-    QList<QRect> Rects;
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            Rects << static_cast<QPaintEvent*>(event)->rect();
-        return false;
-    }
-};
+using test::PaintLog;
 
 class DBButtonTest : public ::testing::Test {
 protected:
@@ -41,7 +35,7 @@ protected:
         QImage image(size, QImage::Format_RGB32);
         image.fill(colour);
         image.setPixel(size.width() - 1, size.height() - 1, qRgb(255, 255, 255));  // the far corner
-        const QString path = Dir.filePath(name);
+        const QString path = Dir.QtFilePath(name);
         image.save(path, "BMP");
         return path.toStdString();
     }
@@ -73,7 +67,7 @@ protected:
         return first;
     }
 
-    QTemporaryDir Dir;
+    test::TempDir Dir;
     platform::PersistentSurface Window{QSize(200, 100)};
     shell::DBButton SaveButton;
     PaintLog Log;
@@ -177,7 +171,7 @@ TEST_F(DBButtonTest, LargerLookIsCutAndAMissingOneDrawsNothing)
     // Looks whose files are missing leave the surface as it was, silently.
     Window.Surface().fill(Background);
     SaveButton = shell::DBButton();
-    const std::string none = Dir.filePath("none.bmp").toStdString();
+    const std::string none = Dir.QtFilePath("none.bmp").toStdString();
     SaveButton.add(none, none, none, none, &Window, &Window.Surface(), 0, 30, 75, 105);
     Log.Rects.clear();
     SaveButton.DrawOver();

@@ -9,6 +9,7 @@
 #include "shell/frm_save.h"
 #include "shell/program_windows.h"
 #include "shell/start_up.h"
+#include "support/same_bytes.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -141,7 +142,7 @@ TEST_F(Saving, SaveWithoutEditsGivesTheSameBytesAndRenamesAreWritten)
     ClickSave();
     ASSERT_TRUE(SavedSince(ids));
     for (const char* name : Written)
-        EXPECT_EQ(Folder->Bytes(name), before[name]) << name;
+        EXPECT_PRED_FORMAT2(test::SameBytes, Folder->Bytes(name), before[name]) << name;
 
     // A new name still in the box is committed by the save itself.
     ClickNode(Main->TreeView1, "clu2");
@@ -164,7 +165,7 @@ TEST_F(Saving, ClosingTheWindowKeepsEditsInMemoryOnly)
     const auto clubs = Folder->Bytes("Clubs.bin");
     Main->close();
     EXPECT_EQ(data::Clubs[2].Name.Text, "Belmonte");
-    EXPECT_EQ(Folder->Bytes("Clubs.bin"), clubs);
+    EXPECT_PRED_FORMAT2(test::SameBytes, Folder->Bytes("Clubs.bin"), clubs);
 }
 
 struct SaveBar {

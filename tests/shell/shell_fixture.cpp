@@ -96,8 +96,11 @@ int32_t World::Player(int32_t clubIndex, char initial, const std::string& surnam
 
 void World::Players(int32_t count)
 {
-    for (int32_t i = 1; i <= count; ++i)
-        Player(0, '@', "P" + std::to_string(i));
+    for (int32_t i = 1; i <= count; ++i) {
+        std::string surname = "P";  // appended to: GCC 12 warns falsely (-Wrestrict) on "P" + ...
+        surname += std::to_string(i);
+        Player(0, '@', surname);
+    }
 }
 
 void SmallWorld()
@@ -134,11 +137,11 @@ void SmallWorld()
 
 ProgramFolder::ProgramFolder(bool withGraphics)
 {
-    if (!Dir.isValid() || !QDir(Dir.path()).mkdir("Data"))
+    if (!QDir(Dir.QtPath()).mkdir("Data"))
         throw std::runtime_error("cannot make a program folder");
     if (withGraphics)
-        QFile::link(QStringLiteral(BRV_PROGRAM_DIR "/Graphics"), Dir.filePath("Graphics"));
-    platform::SetProgramFolder(Dir.path());
+        QFile::link(QStringLiteral(BRV_PROGRAM_DIR "/Graphics"), Dir.QtFilePath("Graphics"));
+    platform::SetProgramFolder(Dir.QtPath());
 }
 
 ProgramFolder::~ProgramFolder()
@@ -151,12 +154,12 @@ ProgramFolder::~ProgramFolder()
 
 std::string ProgramFolder::DataFile(const char* name) const
 {
-    return QFile::encodeName(Dir.filePath(QStringLiteral("Data/") + name)).toStdString();
+    return QFile::encodeName(Dir.QtFilePath(QStringLiteral("Data/") + name)).toStdString();
 }
 
 void ProgramFolder::WriteData()
 {
-    const auto failures = sample_data::WriteDataFolder(QFile::encodeName(Dir.filePath("Data")).toStdString());
+    const auto failures = sample_data::WriteDataFolder(QFile::encodeName(Dir.QtFilePath("Data")).toStdString());
     if (!failures.empty())
         throw std::runtime_error("cannot write the data folder: " + failures.front().Reason);
     data::ResetTables();

@@ -11,10 +11,10 @@
 
 #include "data/tables.h"
 #include "sample_data/sample_random.h"
+#include "support/temp_dir.h"
 
 #include <QList>
 #include <QString>
-#include <QTemporaryDir>
 
 #include <cstdint>
 #include <functional>
@@ -67,7 +67,7 @@ public:
     explicit ProgramFolder(bool withGraphics = true);
     ~ProgramFolder();  // unloads the windows and empties the tables
 
-    QString Path() const { return Dir.path(); }
+    QString Path() const { return Dir.QtPath(); }
     std::string DataFile(const char* name) const;
     // Writes the tables as the eight data files, then empties the tables.
     void WriteData();
@@ -76,7 +76,7 @@ public:
     uint64_t FileId(const char* name) const;
 
 private:
-    QTemporaryDir Dir;
+    test::TempDir Dir;
 };
 
 // The widths that a progress window's bar had whenever the window painted,

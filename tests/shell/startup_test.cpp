@@ -16,6 +16,7 @@
 #include "shell/selected_node.h"
 #include "shell/start_up.h"
 #include "shell/texts.h"
+#include "support/same_bytes.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -118,7 +119,7 @@ TEST(StartUp, RefusedDataFileIsNamedAndNothingIsWritten)
     EXPECT_TRUE(message.contains("10001")) << message.toStdString();
     EXPECT_FALSE(shell::SplashWindow()->isVisible());
     EXPECT_EQ(QDir(folder.Path() + "/Data").entryList(QDir::Files), before);
-    EXPECT_EQ(folder.Bytes("Division.bin"), divisions);
+    EXPECT_PRED_FORMAT2(test::SameBytes, folder.Bytes("Division.bin"), divisions);
 }
 
 // A second editor on the same Data folder is told so and ends before it reads

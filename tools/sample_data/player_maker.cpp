@@ -2,17 +2,19 @@
 
 #include "sample_data/names.h"
 
+#include "art/photofit/hair_tables.h"
+
 #include <algorithm>
 
 namespace sample_data {
 namespace {
 
-// Races 0 Caucasian, 1 Afro-Caribbean, 2 Asian, 3 Oriental, 4 Latin; the
-// last short and last long hair style of each race's hair table.
-constexpr int LastShortHair[5] = {21, 16, 22, 20, 22};
-constexpr int LastLongHair[5] = {41, 22, 41, 29, 43};
-// Hair colours 0 Black, 1 Grey, 2 Brown, 3 Red, 4 Blonde: the last one each
-// race offers.
+using art::photofit::LastLongHair;
+using art::photofit::LastShortHair;
+
+// Races 0 Caucasian, 1 Afro-Caribbean, 2 Asian, 3 Oriental, 4 Latin; hair
+// colours 0 Black, 1 Grey, 2 Brown, 3 Red, 4 Blonde: the last one each race
+// offers.
 constexpr int LastHairColour[5] = {4, 1, 1, 1, 2};
 constexpr int Grey = 1;
 
@@ -89,7 +91,8 @@ void FillPlayer(SampleRandom& rng, data::Player& p, int32_t clubIndex, uint8_t n
     p.Byte3 = rng.Byte(0, 9);
     FillStats(rng, p);
     p.Byte4 = rng.Byte(0, 9);
-    // Carried through; the original's reader took only 0 to 32,767 here.
+    // Carried through; kept within 0 to 32,767, the values the players
+    // file's buffered reader reads as stored.
     p.Integer1 = int16_t(rng.Range(0, 32767));
     p.Integer2 = int16_t(rng.Range(0, 500));
     p.Integer3 = int16_t(rng.Range(0, 500));

@@ -21,17 +21,6 @@ int HairColourOf(Collection collection)
 
 }  // namespace
 
-QSize CollectionSize(Collection collection)
-{
-    switch (collection) {
-    case Collection::BackImages: return {122, 118};
-    case Collection::Chins: return {100, 72};
-    case Collection::Mouths: return {37, 23};
-    case Collection::Noses: return {30, 44};
-    default: return {100, 120};
-    }
-}
-
 int CollectionImageCount(Collection collection)
 {
     switch (collection) {

@@ -28,7 +28,6 @@
 // images 3 and 4 of BlackBhair(1). Every other image has visible pixels.
 #include <QImage>
 #include <QRgb>
-#include <QSize>
 
 #include <vector>
 
@@ -47,9 +46,6 @@ enum class Collection {
     RedBhair,
     BlondeBhair,
 };
-
-// Size of every image of the collection.
-QSize CollectionSize(Collection collection);
 
 // Number of images in each instance of the collection (8, 5, 12, 7, 6, 6 ...).
 int CollectionImageCount(Collection collection);

@@ -1,7 +1,7 @@
 #pragma once
 // Our stand-ins for the Windows file calls the data files were written with:
 // _lopen, _lread, _lcreat, _lwrite and _lclose. A handle is a small positive
-// number, -1 when an open or create failed, as the originals return.
+// number, -1 when an open or create failed, as the Windows calls return.
 //
 // Reading is buffered inside the handle, so the data readers' one call per
 // field costs a copy from memory, not a system call. The fast path is inline.

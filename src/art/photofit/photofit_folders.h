@@ -2,11 +2,12 @@
 // The photofit folder tree below the Graphics folder: one beard folder and one
 // top-hair folder for each of the 14 pairs of hair colour and race that have
 // bitmaps. Race 4 is "Latin" below beards but "latin" below hair; the names
-// are matched regardless of case when the files are read.
+// are matched regardless of case when the files are read. The photofit writer
+// makes these folders and the face editor reads its bitmaps from them.
 #include <array>
 #include <optional>
 
-namespace editors {
+namespace art::photofit {
 
 struct PhotofitFolders {
     int HairColour;  // 0 Black, 1 Grey, 2 Brown, 3 Red, 4 Blonde
@@ -41,4 +42,4 @@ constexpr std::optional<PhotofitFolders> FoldersOf(int hairColour, int race)
     return std::nullopt;
 }
 
-}  // namespace editors
+}  // namespace art::photofit

@@ -8,13 +8,13 @@
 // style comes from its back-hair image alone: each long style reuses the top
 // hair of a short style of its race.
 //
-// Standard C++ only, so the art that draws one bitmap per top-hair number can
-// list the numbers without linking the editors library.
+// Standard C++ only: the photofit writer draws one bitmap per top-hair number
+// from these tables, and the face editor takes its own copy of them.
 #include <array>
 #include <cstdint>
 #include <span>
 
-namespace editors {
+namespace art::photofit {
 
 inline constexpr int HairRaceCount = 5;
 
@@ -24,6 +24,8 @@ using HairRow = std::array<uint8_t, 2>;
 inline constexpr std::array<uint8_t, HairRaceCount> LastShortHair = {21, 16, 22, 20, 22};
 inline constexpr std::array<uint8_t, HairRaceCount> LastLongHair = {41, 22, 41, 29, 43};
 
+// The rows are laid out by hand, ten to a line.
+// clang-format off
 // Race 0, "Caucasian".
 inline constexpr std::array<HairRow, 42> WhiteHair = {{
     // short styles, rows 0 to 21
@@ -76,6 +78,7 @@ inline constexpr std::array<HairRow, 44> LatinHair = {{
     {20, 4}, {20, 1}, {21, 4}, {23, 3}, {8, 3}, {8, 4}, {25, 2}, {25, 1}, {31, 4}, {32, 3},
     {32, 4},
 }};
+// clang-format on
 
 // The race's table (0 WhiteHair, 1 CaribbeanHair, 2 AsianHair, 3 OrientalHair,
 // 4 LatinHair); empty for a race outside 0 to 4.
@@ -91,41 +94,6 @@ constexpr std::span<const HairRow> RaceHairTable(int race)
     }
 }
 
-// The face editor's own copy of the tables, filled when its dialog is created.
-struct HairTables {
-    std::array<uint8_t, HairRaceCount> LastShortHair{};
-    std::array<uint8_t, HairRaceCount> LastLongHair{};
-    std::array<HairRow, editors::WhiteHair.size()> WhiteHair{};
-    std::array<HairRow, editors::CaribbeanHair.size()> CaribbeanHair{};
-    std::array<HairRow, editors::AsianHair.size()> AsianHair{};
-    std::array<HairRow, editors::OrientalHair.size()> OrientalHair{};
-    std::array<HairRow, editors::LatinHair.size()> LatinHair{};
-};
-
-inline void InitHairTables(HairTables& tables)
-{
-    tables.LastShortHair = LastShortHair;
-    tables.LastLongHair = LastLongHair;
-    tables.WhiteHair = WhiteHair;
-    tables.CaribbeanHair = CaribbeanHair;
-    tables.AsianHair = AsianHair;
-    tables.OrientalHair = OrientalHair;
-    tables.LatinHair = LatinHair;
-}
-
-// The race's table in tables; empty for a race outside 0 to 4.
-inline std::span<const HairRow> RaceHairTable(const HairTables& tables, int race)
-{
-    switch (race) {
-    case 0: return tables.WhiteHair;
-    case 1: return tables.CaribbeanHair;
-    case 2: return tables.AsianHair;
-    case 3: return tables.OrientalHair;
-    case 4: return tables.LatinHair;
-    default: return {};
-    }
-}
-
 // Each table has exactly LastLongHair(race) + 1 rows.
 static_assert(WhiteHair.size() == LastLongHair[0] + 1u);
 static_assert(CaribbeanHair.size() == LastLongHair[1] + 1u);
@@ -133,4 +101,4 @@ static_assert(AsianHair.size() == LastLongHair[2] + 1u);
 static_assert(OrientalHair.size() == LastLongHair[3] + 1u);
 static_assert(LatinHair.size() == LastLongHair[4] + 1u);
 
-}  // namespace editors
+}  // namespace art::photofit
