@@ -1,6 +1,7 @@
 #include "editors/editor_dialog.h"
 
 #include "art/fonts.h"
+#include "platform/drop_down_list.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -98,9 +99,9 @@ bool EditorDialog::focusNextPrevChild(bool next)
 
 QComboBox* EditorDialog::NewList(QWidget* parent, const char* name, QRect geometry)
 {
-    auto* list = new QComboBox(parent);
+    // Changed only by a pick from the list or while it has the focus.
+    auto* list = new platform::DropDownList(parent);
     list->setObjectName(QLatin1String(name));
-    list->setEditable(false);
     list->setGeometry(geometry);
     return list;
 }
