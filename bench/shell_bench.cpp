@@ -6,6 +6,8 @@
 //     building as many bare tree items;
 //   a club's first expansion among 40,000 players, against one scan of the
 //     players' club links;
+//   "*" on the root (every club's players added and every node expanded),
+//     from the key press to the tree's repaint;
 //   a whole save under the save window, against the data layer's save alone.
 // The ratios at the end are what to watch.
 #include "sample_data/data_folder.h"
@@ -23,6 +25,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -230,6 +233,39 @@ void ClubFirstExpansion(benchmark::State& state)
     window.reset();
 }
 
+// "*" on "The World", sent to the tree as the key press the user makes,
+// until the tree has painted the expanded world and its wider column.
+void ExpandAll(benchmark::State& state)
+{
+    sample_data::FillFullWorld();
+    int nodes = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto window = std::make_unique<shell::frmMain>();
+        window->BuildTree();
+        window->show();
+        platform::TreeControl* tree = window->TreeView1;
+        tree->setFocus();
+        tree->setCurrentItem(tree->Node(QStringLiteral("World")));
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        FirstPaint paint;
+        tree->viewport()->installEventFilter(&paint);
+        state.ResumeTiming();
+        QKeyEvent star(QEvent::KeyPress, Qt::Key_Asterisk, Qt::NoModifier, QStringLiteral("*"));
+        QApplication::sendEvent(tree, &star);
+        paint.WaitFor(tree->viewport());
+        // The column's new width comes on a zero timer, and its repaint.
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        state.PauseTiming();
+        nodes = tree->Count();
+        window.reset();
+        state.ResumeTiming();
+    }
+    state.counters["nodes"] = nodes;
+}
+
 void DataLayerSave(benchmark::State& state)
 {
     if (!shell::MainWindow() && !shell::Main())
@@ -265,6 +301,7 @@ BENCHMARK(TreeItemsFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BuildTreeAndShow)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(PlayerScanFloor)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(ClubFirstExpansion)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(ExpandAll)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(DataLayerSave)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(SaveUnderProgressWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -290,6 +327,7 @@ int main(int argc, char** argv)
     reporter.PrintRatio("tree build", "BuildTree", "TreeItemsFloor");
     reporter.PrintTime("club's first expansion", "ClubFirstExpansion", "us", 1000);
     reporter.PrintRatio("club's first expansion", "ClubFirstExpansion", "PlayerScanFloor");
+    reporter.PrintTime("expand all", "ExpandAll", "ms", 1000);
     reporter.PrintRatio("save", "SaveUnderProgressWindow", "DataLayerSave");
     benchmark::Shutdown();
     shell::UnloadWindows();

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 
@@ -19,8 +20,10 @@ void TreeNode::SetText(const QString& text)
     setText(0, text);
     TextWidth = -1;
     // A longer text may widen the column.
-    if (Owner && treeWidget())
+    if (Owner && treeWidget()) {
+        Owner->ColumnMayChange();
         Owner->header()->resizeSections(QHeaderView::ResizeToContents);
+    }
 }
 
 TreeNode* TreeNode::FirstChild() const
@@ -64,8 +67,14 @@ TreeControl::TreeControl(QWidget* parent) : QTreeWidget(parent)
     header()->setStretchLastSection(false);
     header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     connect(this, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) {
+        static_cast<TreeNode*>(item)->Open = true;
+        ColumnMayChange();
         if (OnExpand)
             OnExpand(static_cast<TreeNode*>(item));
+    });
+    connect(this, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem* item) {
+        static_cast<TreeNode*>(item)->Open = false;
+        ColumnMayChange();
     });
 }
 
@@ -97,6 +106,7 @@ TreeNode* TreeControl::Add(const QString& parentKey, const QString& key, const Q
         PendingRoots.push_back(node);
     node->Slot = Nodes.size();
     Nodes.push_back(node);
+    ColumnMayChange();
     return node;
 }
 
@@ -141,6 +151,7 @@ void TreeControl::Remove(const QString& key)
     if (!node)
         return;
     Forget(node);
+    ColumnMayChange();
     if (QTreeWidgetItem* parent = node->parent()) {
         parent->removeChild(node);
     } else if (auto it = std::find(PendingRoots.begin(), PendingRoots.end(), node); it != PendingRoots.end()) {
@@ -195,6 +206,8 @@ void TreeControl::changeEvent(QEvent* event)
         for (TreeNode* node : Nodes)
             node->TextWidth = -1;
         TextPadding = -1;
+        CharWidths.clear();
+        ColumnMayChange();
     }
     QTreeWidget::changeEvent(event);
 }
@@ -293,9 +306,27 @@ int TreeControl::sizeHintForColumn(int column) const
     return std::max(WidestRow(), viewport()->width());
 }
 
+int TreeControl::TextWidth(const QString& text) const
+{
+    // Summed from the advances of the single characters, which is quick for
+    // tens of thousands of rows and never less than the text as drawn
+    // (kerning and ligatures only narrow it), the fractions rounded up.
+    const QFontMetricsF metrics(font());
+    if (CharWidths.empty()) {
+        CharWidths.resize(256);
+        for (char16_t c = 0; c < 256; ++c)
+            CharWidths[c] = metrics.horizontalAdvance(QChar(c));
+    }
+    qreal width = 0;
+    for (QChar c : text)
+        width += c.unicode() < 256 ? CharWidths[c.unicode()] : metrics.horizontalAdvance(c);
+    return int(std::ceil(width)) + 1;
+}
+
 int TreeControl::WidestRow() const
 {
-    const QFontMetrics metrics(font());
+    if (Widest >= 0)
+        return Widest;
     if (TextPadding < 0) {
         // What the item's drawing adds round its text, as the view's own
         // delegate measures it.
@@ -303,28 +334,28 @@ int TreeControl::WidestRow() const
         initViewItemOption(&option);
         option.text = QStringLiteral("M");
         option.features |= QStyleOptionViewItem::HasDisplay;
-        TextPadding = style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).width() -
-                      metrics.horizontalAdvance(option.text);
-        TextPadding = std::max(TextPadding, 0);
+        const int size = style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).width();
+        TextPadding = std::max(size - QFontMetrics(font()).horizontalAdvance(option.text), 0);
     }
-    // Every row shown: the roots and the children of expanded nodes.
+    // The rows shown are the roots and the children of open nodes shown; a
+    // parent comes before its children in the order of adding.
+    Compact();
     const int indent = indentation();
+    const int rootLeft = rootIsDecorated() ? indent : 0;
     int widest = 0;
-    std::vector<std::pair<QTreeWidgetItem*, int>> rows;  // item, its row's left edge
-    for (int i = topLevelItemCount() - 1; i >= 0; --i)
-        rows.emplace_back(topLevelItem(i), rootIsDecorated() ? indent : 0);
-    while (!rows.empty()) {
-        auto [item, left] = rows.back();
-        rows.pop_back();
-        auto* node = static_cast<TreeNode*>(item);
+    for (TreeNode* node : Nodes) {
+        const auto* parent = static_cast<const TreeNode*>(node->parent());
+        if (!parent)
+            node->RowLeft = node->treeWidget() ? rootLeft : -1;
+        else
+            node->RowLeft = parent->RowLeft >= 0 && parent->Open ? parent->RowLeft + indent : -1;
+        if (node->RowLeft < 0)
+            continue;
         if (node->TextWidth < 0)
-            node->TextWidth = metrics.horizontalAdvance(node->text(0));
-        widest = std::max(widest, left + node->TextWidth + TextPadding);
-        if (item->childCount() > 0 && item->isExpanded()) {
-            for (int i = item->childCount() - 1; i >= 0; --i)
-                rows.emplace_back(item->child(i), left + indent);
-        }
+            node->TextWidth = TextWidth(node->text(0));
+        widest = std::max(widest, node->RowLeft + node->TextWidth + TextPadding);
     }
+    Widest = widest;
     return widest;
 }
 

@@ -49,8 +49,10 @@ private:
 
     TreeControl* Owner;
     QString NodeKey;
-    size_t Slot = 0;        // in the owner's order of adding
-    int TextWidth = -1;     // measured when first shown; -1 until then
+    size_t Slot = 0;     // in the owner's order of adding
+    int TextWidth = -1;  // measured when first shown; -1 until then
+    int RowLeft = -1;    // where its text starts in the column; -1 while not shown
+    bool Open = false;   // expanded in the view
     bool ExpandWhenAttached = false;
 };
 
@@ -108,6 +110,8 @@ private:
     void Choose(TreeNode* node);
     void ShowChosen();
     int WidestRow() const;
+    int TextWidth(const QString& text) const;
+    void ColumnMayChange() { Widest = -1; }
 
     QHash<QString, TreeNode*> Keys;
     // In the order of adding; a removed node leaves a hole until the next
@@ -120,6 +124,8 @@ private:
     TreeNode* Chosen = nullptr;     // the highlighted node
     TreeNode* PressedOn = nullptr;  // the row a left press began on
     mutable int TextPadding = -1;   // the item's width beyond its text
+    mutable int Widest = -1;        // the widest row shown; -1 until measured again
+    mutable std::vector<qreal> CharWidths;  // of the code points below 256 in the view's font
 };
 
 }  // namespace platform

@@ -71,14 +71,14 @@ struct Kind {
 TEST_F(NameEditing, EachKindHasItsLabelAndLimit)
 {
     const Kind kinds[] = {
-        {"fed2", "Federation Cup name (Max. 25 Characters)", 25, [] -> const std::string& { return data::FedCups[2].Name.Text; }},
-        {"div5", "Division name (Max. 25 Characters)", 25, [] -> const std::string& { return data::Divisions[5].Name.Text; }},
-        {"cup2", "Cup name (Max. 25 Characters)", 25, [] -> const std::string& { return data::Cups[2].Name.Text; }},
-        {"shi1", "Shield name (Max. 25 Characters)", 25, [] -> const std::string& { return data::Shields[1].Name.Text; }},
-        {"off1", "Play-off name (Max. 25 Characters)", 25, [] -> const std::string& { return data::Playoffs[1].Name.Text; }},
-        {"clu4", "Club name (Max. 12 Characters)", 12, [] -> const std::string& { return data::Clubs[4].Name.Text; }},
+        {"fed2", "Federation Cup name (Max. 25 Characters)", 25, []() -> const std::string& { return data::FedCups[2].Name.Text; }},
+        {"div5", "Division name (Max. 25 Characters)", 25, []() -> const std::string& { return data::Divisions[5].Name.Text; }},
+        {"cup2", "Cup name (Max. 25 Characters)", 25, []() -> const std::string& { return data::Cups[2].Name.Text; }},
+        {"shi1", "Shield name (Max. 25 Characters)", 25, []() -> const std::string& { return data::Shields[1].Name.Text; }},
+        {"off1", "Play-off name (Max. 25 Characters)", 25, []() -> const std::string& { return data::Playoffs[1].Name.Text; }},
+        {"clu4", "Club name (Max. 12 Characters)", 12, []() -> const std::string& { return data::Clubs[4].Name.Text; }},
         {"pla1", "Player Initial (1 Character) and surname (Max. 30 Characters)", 30,
-         [] -> const std::string& { return data::Players[1].Surname.Text; }},
+         []() -> const std::string& { return data::Players[1].Surname.Text; }},
     };
     ClickExpandButton(Tree, Tree->Node("cou1"));
     ClickExpandButton(Tree, Tree->Node("div1"));
