@@ -168,6 +168,15 @@ QPoint RowCentre(const TreeControl& tree, const QString& key)
     return tree.visualItemRect(tree.Node(key)).center();
 }
 
+// A press at from, the pointer moved to to with the button held, and the
+// release there.
+void Drag(QWidget* view, Qt::MouseButton button, QPoint from, QPoint to)
+{
+    QTest::mousePress(view, button, {}, from);
+    QTest::mouseMove(view, to);
+    QTest::mouseRelease(view, button, {}, to);
+}
+
 QPoint ExpandButton(const TreeControl& tree, const QString& key)
 {
     const QRect row = tree.visualItemRect(tree.Node(key));
@@ -205,26 +214,11 @@ TEST(TreeControl, OnlyAChoiceMovesTheHighlight)
         {"right double click",
          [&] { QTest::mouseDClick(view, Qt::RightButton, {}, RowCentre(tree, "cou1")); }, "", "fed1"},
         {"right press, moved, released",
-         [&] {
-             QTest::mousePress(view, Qt::RightButton, {}, RowCentre(tree, "fed2"));
-             QTest::mouseMove(view, RowCentre(tree, "cou1"));
-             QTest::mouseRelease(view, Qt::RightButton, {}, RowCentre(tree, "cou1"));
-         },
-         "", "fed1"},
+         [&] { Drag(view, Qt::RightButton, RowCentre(tree, "fed2"), RowCentre(tree, "cou1")); }, "", "fed1"},
         {"left press dragged to another row",
-         [&] {
-             QTest::mousePress(view, Qt::LeftButton, {}, RowCentre(tree, "fed2"));
-             QTest::mouseMove(view, RowCentre(tree, "cou1"));
-             QTest::mouseRelease(view, Qt::LeftButton, {}, RowCentre(tree, "cou1"));
-         },
-         "cou1", "cou1"},
+         [&] { Drag(view, Qt::LeftButton, RowCentre(tree, "fed2"), RowCentre(tree, "cou1")); }, "cou1", "cou1"},
         {"left press dragged off the rows",
-         [&] {
-             QTest::mousePress(view, Qt::LeftButton, {}, RowCentre(tree, "fed1"));
-             QTest::mouseMove(view, belowTheRows);
-             QTest::mouseRelease(view, Qt::LeftButton, {}, belowTheRows);
-         },
-         "", "cou1"},
+         [&] { Drag(view, Qt::LeftButton, RowCentre(tree, "fed1"), belowTheRows); }, "", "cou1"},
         {"left click below the rows", [&] { QTest::mouseClick(view, Qt::LeftButton, {}, belowTheRows); }, "", "cou1"},
         {"control click on the chosen node",
          [&] { QTest::mouseClick(view, Qt::LeftButton, Qt::ControlModifier, RowCentre(tree, "cou1")); }, "cou1", "cou1"},
@@ -232,12 +226,7 @@ TEST(TreeControl, OnlyAChoiceMovesTheHighlight)
         {"left click on an expand button", [&] { QTest::mouseClick(view, Qt::LeftButton, {}, ExpandButton(tree, "cou1")); },
          "", "cou1"},
         {"left press on an expand button released on a row",
-         [&] {
-             QTest::mousePress(view, Qt::LeftButton, {}, ExpandButton(tree, "cou1"));
-             QTest::mouseMove(view, RowCentre(tree, "fed2"));
-             QTest::mouseRelease(view, Qt::LeftButton, {}, RowCentre(tree, "fed2"));
-         },
-         "", "cou1"},
+         [&] { Drag(view, Qt::LeftButton, ExpandButton(tree, "cou1"), RowCentre(tree, "fed2")); }, "", "cou1"},
     };
     for (const Gesture& g : gestures) {
         SCOPED_TRACE(g.What);
