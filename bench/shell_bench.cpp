@@ -9,6 +9,8 @@
 //     building as many bare tree items;
 //   a club's first expansion among 40,000 players, against one scan of the
 //     players' club links;
+//   "*" on the root (every club's players added and every node expanded),
+//     from the key press to the tree's repaint;
 //   a whole save under the save window, against the data layer's save alone.
 // The ratios at the end are what to watch.
 #include "sample_data/data_folder.h"
@@ -26,6 +28,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -156,6 +159,24 @@ void PrintStartUps(RatioReporter& reporter)
     }
 }
 
+// Notes a widget's first paint after it is installed, so that a benchmark
+// can wait until what it timed is on the screen.
+struct PaintWatch : QObject {
+    bool Painted = false;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            Painted = true;
+        return false;
+    }
+    void WaitFor(QWidget* widget)
+    {
+        while (!Painted)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        widget->removeEventFilter(this);
+    }
+};
+
 int FullTreeNodes = 0;  // as many as BuildTree adds for the full world
 
 void TreeItemsFloor(benchmark::State& state)
@@ -246,6 +267,39 @@ void ClubFirstExpansion(benchmark::State& state)
     window.reset();
 }
 
+// "*" on "The World", sent to the tree as the key press the user makes,
+// until the tree has painted the expanded world and its wider column.
+void ExpandAll(benchmark::State& state)
+{
+    sample_data::FillFullWorld();
+    int nodes = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto window = std::make_unique<shell::frmMain>();
+        window->BuildTree();
+        window->show();
+        platform::TreeControl* tree = window->TreeView1;
+        tree->setFocus();
+        tree->setCurrentItem(tree->Node(QStringLiteral("World")));
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        PaintWatch paint;
+        tree->viewport()->installEventFilter(&paint);
+        state.ResumeTiming();
+        QKeyEvent star(QEvent::KeyPress, Qt::Key_Asterisk, Qt::NoModifier, QStringLiteral("*"));
+        QApplication::sendEvent(tree, &star);
+        paint.WaitFor(tree->viewport());
+        // The column's new width comes on a zero timer, and its repaint.
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        state.PauseTiming();
+        nodes = tree->Count();
+        window.reset();
+        state.ResumeTiming();
+    }
+    state.counters["nodes"] = nodes;
+}
+
 void DataLayerSave(benchmark::State& state)
 {
     if (!shell::MainWindow() && !shell::Main())
@@ -287,6 +341,7 @@ BENCHMARK(TreeItemsFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BuildTreeAndShow)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(PlayerScanFloor)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(ClubFirstExpansion)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(ExpandAll)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(DataLayerSave)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(SaveUnderProgressWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -310,6 +365,7 @@ int main(int argc, char** argv)
     reporter.PrintRatio("tree build", "BuildTree", "TreeItemsFloor");
     reporter.PrintTime("club's first expansion", "ClubFirstExpansion", "us", 1000);
     reporter.PrintRatio("club's first expansion", "ClubFirstExpansion", "PlayerScanFloor");
+    reporter.PrintTime("expand all", "ExpandAll", "ms", 1000);
     reporter.PrintRatio("save", "SaveUnderProgressWindow", "DataLayerSave");
     benchmark::Shutdown();
     shell::UnloadWindows();

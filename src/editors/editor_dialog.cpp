@@ -1,6 +1,7 @@
 #include "editors/editor_dialog.h"
 
 #include "art/fonts.h"
+#include "platform/drop_down_list.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -97,9 +98,9 @@ bool EditorDialog::focusNextPrevChild(bool next)
 
 QComboBox* EditorDialog::NewList(QWidget* parent, const QString& name, QRect geometry)
 {
-    auto* list = new QComboBox(parent);
+    // Changed only by a pick from the list or while it has the focus.
+    auto* list = new platform::DropDownList(parent);
     list->setObjectName(name);
-    list->setEditable(false);
     list->setGeometry(geometry);
     return list;
 }

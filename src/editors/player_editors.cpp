@@ -23,21 +23,22 @@ bool SelectedPlayerExists()
 QString FaceOutsideLimits(const data::Player& player)
 {
     struct Limit {
-        const char* Field;
+        const char* What;  // in the user's words
         uint8_t Value;
         uint8_t Last;
     };
     // Without a race or hair colour there is no hair table or collection to
     // look the face up in, and the lists cannot show these values.
     const Limit limits[] = {
-        {"RaceIndex", player.RaceIndex, 4},
-        {"HairColourIndex", player.HairColourIndex, 4},
-        {"BackgroundIndex", player.BackgroundIndex, 7},
+        {"race", player.RaceIndex, 4},
+        {"hair colour", player.HairColourIndex, 4},
+        {"background", player.BackgroundIndex, 7},
     };
     for (const Limit& limit : limits) {
         if (limit.Value > limit.Last)
-            return QStringLiteral("The face of this player cannot be edited: its %1 is %2, outside 0 to %3.")
-                .arg(QLatin1String(limit.Field))
+            return QStringLiteral("This player's %1 (%2) is not one the face editor knows (0 to %3), so the face "
+                                  "cannot be edited.")
+                .arg(QLatin1String(limit.What))
                 .arg(limit.Value)
                 .arg(limit.Last);
     }

@@ -21,8 +21,8 @@ void OpenFaceEditor(QWidget* owner);
 void OpenStatsEditor(QWidget* owner);
 
 // Why the face editor cannot show a player's face (a race or hair colour
-// outside 0 to 4, a background outside 0 to 7), naming the field and its
-// value; empty when it can. OpenFaceEditor shows this text in a message and
+// outside 0 to 4, a background outside 0 to 7), in the user's words with the
+// value and the values the editor knows; empty when it can. OpenFaceEditor shows this text in a message and
 // opens no dialog.
 QString FaceOutsideLimits(const data::Player& player);
 

@@ -3,12 +3,15 @@
 #include "data/shared_values.h"
 #include "data/tables.h"
 #include "editors/player_editors.h"
+#include "platform/group_frame.h"
+#include "platform/option_button.h"
 #include "platform/persistent_surface.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include <vector>
@@ -25,7 +28,8 @@ QFont FrameFont() { return EditorDialog::SansSerif(8.25, true); }
 
 QRadioButton* NewOption(QWidget* parent, const QString& name, QRect geometry, const char* caption)
 {
-    auto* option = new QRadioButton(QString::fromUtf8(caption), parent);
+    // The whole rectangle of the layout takes the click.
+    auto* option = new platform::OptionButton(QString::fromUtf8(caption), parent);
     option->setObjectName(name);
     option->setGeometry(geometry);
     option->setFont(EditorDialog::DialogFont());
@@ -34,7 +38,8 @@ QRadioButton* NewOption(QWidget* parent, const QString& name, QRect geometry, co
 
 QGroupBox* NewFrame(QWidget* parent, const char* name, QRect geometry, const char* caption)
 {
-    auto* frame = new QGroupBox(QString::fromUtf8(caption), parent);
+    // Drawn as a Windows group box: the caption on the top edge.
+    auto* frame = new platform::GroupFrame(QString::fromUtf8(caption), parent);
     frame->setObjectName(QLatin1String(name));
     frame->setGeometry(geometry);
     frame->setFont(FrameFont());

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 
@@ -12,6 +13,17 @@ TreeNode::TreeNode(TreeControl* owner, const QString& key, const QString& text)
     : QTreeWidgetItem(QTreeWidgetItem::UserType), Owner(owner), NodeKey(key)
 {
     setText(0, text);
+}
+
+void TreeNode::SetText(const QString& text)
+{
+    setText(0, text);
+    TextWidth = -1;
+    // A longer text may widen the column.
+    if (Owner && treeWidget()) {
+        Owner->ColumnMayChange();
+        Owner->header()->resizeSections(QHeaderView::ResizeToContents);
+    }
 }
 
 TreeNode* TreeNode::FirstChild() const
@@ -39,9 +51,8 @@ int TreeNode::Position() const
 {
     if (!Owner)
         return 0;
-    const auto& nodes = Owner->Nodes;
-    auto it = std::find(nodes.begin(), nodes.end(), this);
-    return it == nodes.end() ? 0 : int(it - nodes.begin()) + 1;
+    Owner->Compact();
+    return int(Slot) + 1;
 }
 
 TreeControl::TreeControl(QWidget* parent) : QTreeWidget(parent)
@@ -50,13 +61,20 @@ TreeControl::TreeControl(QWidget* parent) : QTreeWidget(parent)
     setHeaderHidden(true);
     setUniformRowHeights(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
-    connect(this, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item, int) {
-        if (ReleasedButton == Qt::LeftButton && OnNodeClick)
-            OnNodeClick(static_cast<TreeNode*>(item));
-    });
+    // Whole rows, scrolled sideways when wider than the view.
+    setTextElideMode(Qt::ElideNone);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    header()->setStretchLastSection(false);
+    header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     connect(this, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) {
+        static_cast<TreeNode*>(item)->Open = true;
+        ColumnMayChange();
         if (OnExpand)
             OnExpand(static_cast<TreeNode*>(item));
+    });
+    connect(this, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem* item) {
+        static_cast<TreeNode*>(item)->Open = false;
+        ColumnMayChange();
     });
 }
 
@@ -86,12 +104,25 @@ TreeNode* TreeControl::Add(const QString& parentKey, const QString& key, const Q
         addTopLevelItem(node);
     else
         PendingRoots.push_back(node);
+    node->Slot = Nodes.size();
     Nodes.push_back(node);
+    ColumnMayChange();
     return node;
+}
+
+void TreeControl::Compact() const
+{
+    if (Holes == 0)
+        return;
+    Nodes.erase(std::remove(Nodes.begin(), Nodes.end(), nullptr), Nodes.end());
+    for (size_t i = 0; i < Nodes.size(); ++i)
+        Nodes[i]->Slot = i;
+    Holes = 0;
 }
 
 TreeNode* TreeControl::Node(int position) const
 {
+    Compact();
     if (position < 1 || position > int(Nodes.size()))
         return nullptr;
     return Nodes[size_t(position - 1)];
@@ -107,10 +138,10 @@ void TreeControl::Forget(TreeNode* node)
     for (int i = 0; i < node->childCount(); ++i)
         Forget(static_cast<TreeNode*>(node->child(i)));
     Keys.remove(node->NodeKey);
-    auto it = std::find(Nodes.begin(), Nodes.end(), node);
-    if (it != Nodes.end())
-        Nodes.erase(it);
-    PendingExpanded.erase(std::remove(PendingExpanded.begin(), PendingExpanded.end(), node), PendingExpanded.end());
+    Nodes[node->Slot] = nullptr;
+    ++Holes;
+    if (!PendingExpanded.empty())
+        PendingExpanded.erase(std::remove(PendingExpanded.begin(), PendingExpanded.end(), node), PendingExpanded.end());
     node->Owner = nullptr;
 }
 
@@ -120,6 +151,7 @@ void TreeControl::Remove(const QString& key)
     if (!node)
         return;
     Forget(node);
+    ColumnMayChange();
     if (QTreeWidgetItem* parent = node->parent()) {
         parent->removeChild(node);
     } else if (auto it = std::find(PendingRoots.begin(), PendingRoots.end(), node); it != PendingRoots.end()) {
@@ -128,6 +160,20 @@ void TreeControl::Remove(const QString& key)
         takeTopLevelItem(indexOfTopLevelItem(node));
     }
     RemovedNodes.emplace_back(node);
+}
+
+void TreeControl::ExpandBranch(TreeNode* node)
+{
+    if (!node || node->Removed() || !node->treeWidget())
+        return;
+    // Each expansion would lay the view out again; with updates held back
+    // the view is laid out and painted once, when they are let go.
+    const bool updating = updatesEnabled();
+    setUpdatesEnabled(false);
+    if (OnExpandBranch)
+        OnExpandBranch(node);
+    expandRecursively(indexFromItem(node));
+    setUpdatesEnabled(updating);
 }
 
 void TreeControl::AttachPendingRoots()
@@ -153,20 +199,164 @@ void TreeControl::showEvent(QShowEvent* event)
     QTreeWidget::showEvent(event);
 }
 
+void TreeControl::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        Compact();
+        for (TreeNode* node : Nodes)
+            node->TextWidth = -1;
+        TextPadding = -1;
+        CharWidths.clear();
+        ColumnMayChange();
+    }
+    QTreeWidget::changeEvent(event);
+}
+
+TreeNode* TreeControl::RowNodeAt(const QPoint& pos) const
+{
+    if (!viewport()->rect().contains(pos))
+        return nullptr;
+    auto* node = static_cast<TreeNode*>(itemAt(pos));
+    if (!node || pos.x() < visualItemRect(node).left())
+        return nullptr;
+    return node;
+}
+
+void TreeControl::Choose(TreeNode* node)
+{
+    Chosen = node;
+    ShowChosen();
+    if (OnNodeClick)
+        OnNodeClick(node);
+}
+
+void TreeControl::ShowChosen()
+{
+    if (Chosen && (Chosen->Removed() || !Chosen->treeWidget()))
+        Chosen = nullptr;
+    const QList<QTreeWidgetItem*> selected = selectedItems();
+    if (!Chosen) {
+        if (!selected.isEmpty())
+            clearSelection();
+        return;
+    }
+    // Only when it differs: making a node current scrolls to it, which
+    // would open again a branch that the user has just closed above it.
+    if (currentItem() != Chosen || selected.size() != 1 || selected.front() != Chosen)
+        setCurrentItem(Chosen);
+}
+
 void TreeControl::keyPressEvent(QKeyEvent* event)
 {
+    if (event->key() == Qt::Key_Asterisk) {
+        ExpandBranch(static_cast<TreeNode*>(currentItem()));
+        event->accept();
+        return;
+    }
     QTreeWidgetItem* before = currentItem();
     QTreeWidget::keyPressEvent(event);
     QTreeWidgetItem* after = currentItem();
-    if (after && after != before && OnNodeClick)
-        OnNodeClick(static_cast<TreeNode*>(after));
+    if (after && after != before)
+        Choose(static_cast<TreeNode*>(after));
+    else
+        ShowChosen();
+}
+
+void TreeControl::mousePressEvent(QMouseEvent* event)
+{
+    // The right and middle buttons neither choose, highlight nor expand.
+    if (event->button() != Qt::LeftButton) {
+        event->accept();
+        return;
+    }
+    PressedOn = RowNodeAt(event->position().toPoint());
+    QTreeWidget::mousePressEvent(event);
+}
+
+void TreeControl::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        event->accept();
+        return;
+    }
+    // The second press of a double click: its release chooses too.
+    PressedOn = RowNodeAt(event->position().toPoint());
+    QTreeWidget::mouseDoubleClickEvent(event);
 }
 
 void TreeControl::mouseReleaseEvent(QMouseEvent* event)
 {
-    ReleasedButton = event->button();
+    if (event->button() != Qt::LeftButton) {
+        event->accept();
+        return;
+    }
     QTreeWidget::mouseReleaseEvent(event);
-    ReleasedButton = Qt::NoButton;
+    TreeNode* released = PressedOn ? RowNodeAt(event->position().toPoint()) : nullptr;
+    PressedOn = nullptr;
+    if (released)
+        Choose(released);
+    else
+        ShowChosen();
+}
+
+int TreeControl::sizeHintForColumn(int column) const
+{
+    if (column != 0)
+        return QTreeWidget::sizeHintForColumn(column);
+    return std::max(WidestRow(), viewport()->width());
+}
+
+int TreeControl::TextWidth(const QString& text) const
+{
+    // Summed from the advances of the single characters, which is quick for
+    // tens of thousands of rows and never less than the text as drawn
+    // (kerning and ligatures only narrow it), the fractions rounded up.
+    const QFontMetricsF metrics(font());
+    if (CharWidths.empty()) {
+        CharWidths.resize(256);
+        for (char16_t c = 0; c < 256; ++c)
+            CharWidths[c] = metrics.horizontalAdvance(QChar(c));
+    }
+    qreal width = 0;
+    for (QChar c : text)
+        width += c.unicode() < 256 ? CharWidths[c.unicode()] : metrics.horizontalAdvance(c);
+    return int(std::ceil(width)) + 1;
+}
+
+int TreeControl::WidestRow() const
+{
+    if (Widest >= 0)
+        return Widest;
+    if (TextPadding < 0) {
+        // What the item's drawing adds round its text, as the view's own
+        // delegate measures it.
+        QStyleOptionViewItem option;
+        initViewItemOption(&option);
+        option.text = QStringLiteral("M");
+        option.features |= QStyleOptionViewItem::HasDisplay;
+        const int size = style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).width();
+        TextPadding = std::max(size - QFontMetrics(font()).horizontalAdvance(option.text), 0);
+    }
+    // The rows shown are the roots and the children of open nodes shown; a
+    // parent comes before its children in the order of adding.
+    Compact();
+    const int indent = indentation();
+    const int rootLeft = rootIsDecorated() ? indent : 0;
+    int widest = 0;
+    for (TreeNode* node : Nodes) {
+        const auto* parent = static_cast<const TreeNode*>(node->parent());
+        if (!parent)
+            node->RowLeft = node->treeWidget() ? rootLeft : -1;
+        else
+            node->RowLeft = parent->RowLeft >= 0 && parent->Open ? parent->RowLeft + indent : -1;
+        if (node->RowLeft < 0)
+            continue;
+        if (node->TextWidth < 0)
+            node->TextWidth = TextWidth(node->text(0));
+        widest = std::max(widest, node->RowLeft + node->TextWidth + TextPadding);
+    }
+    Widest = widest;
+    return widest;
 }
 
 }  // namespace platform

@@ -6,6 +6,15 @@
 // the view and attached in one go when the control is first shown, which
 // roughly halves the cost of building a large tree. An expanded state set
 // before then is kept and applied when the node is attached.
+//
+// The highlighted node is the node last chosen: a left press and release on
+// a node's row (a press dragged to another row chooses the row where it is
+// released), or the keyboard moving to a node. Nothing else moves the
+// highlight: the right and middle buttons do nothing, and a left press that
+// ends on no row puts the highlight back where it was.
+//
+// Rows are never cut short: the column is as wide as the widest row shown,
+// and a horizontal scroll bar appears when that is wider than the tree.
 #include <QHash>
 #include <QString>
 #include <QTreeWidget>
@@ -24,7 +33,7 @@ class TreeNode : public QTreeWidgetItem {
 public:
     const QString& Key() const { return NodeKey; }
     QString Text() const { return text(0); }
-    void SetText(const QString& text) { setText(0, text); }
+    void SetText(const QString& text);
     TreeNode* FirstChild() const;
     bool Expanded() const;
     // Expanding a node raises the control's expand event (once it is shown).
@@ -40,6 +49,10 @@ private:
 
     TreeControl* Owner;
     QString NodeKey;
+    size_t Slot = 0;     // in the owner's order of adding
+    int TextWidth = -1;  // measured when first shown; -1 until then
+    int RowLeft = -1;    // where its text starts in the column; -1 while not shown
+    bool Open = false;   // expanded in the view
     bool ExpandWhenAttached = false;
 };
 
@@ -58,33 +71,61 @@ public:
     TreeNode* Node(int position) const;
     // The node with the key; null when there is none.
     TreeNode* Node(const QString& key) const;
-    int Count() const { return int(Nodes.size()); }
+    int Count() const { return int(Nodes.size() - Holes); }
 
     // Removes the node with the key and everything below it.
     void Remove(const QString& key);
 
-    // A node clicked with the left button, or made the current node with the
-    // keyboard.
+    // Expands the node and every node below it, as the "*" key does, with
+    // one layout and one repaint however many nodes it opens.
+    void ExpandBranch(TreeNode* node);
+
+    // A node chosen with the left button or with the keyboard (see above).
     std::function<void(TreeNode*)> OnNodeClick;
     // A node being expanded, by the user or by SetExpanded.
     std::function<void(TreeNode*)> OnExpand;
+    // A node and every node below it about to be expanded (ExpandBranch):
+    // raised once, before any of them expands, so that the handler can add
+    // at once what each expansion would add. OnExpand follows for each node.
+    std::function<void(TreeNode*)> OnExpandBranch;
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // The width the column needs: the widest row shown, or the whole view.
+    int sizeHintForColumn(int column) const override;
 
 private:
     friend class TreeNode;
     void AttachPendingRoots();
     void Forget(TreeNode* node);
+    void Compact() const;
+    // The node whose row (right of its expand button) holds pos; null
+    // elsewhere.
+    TreeNode* RowNodeAt(const QPoint& pos) const;
+    void Choose(TreeNode* node);
+    void ShowChosen();
+    int WidestRow() const;
+    int TextWidth(const QString& text) const;
+    void ColumnMayChange() { Widest = -1; }
 
     QHash<QString, TreeNode*> Keys;
-    std::vector<TreeNode*> Nodes;                // in the order of adding
+    // In the order of adding; a removed node leaves a hole until the next
+    // look-up by position closes the holes.
+    mutable std::vector<TreeNode*> Nodes;
+    mutable size_t Holes = 0;
     std::vector<TreeNode*> PendingRoots;         // not yet given to the view
     std::vector<TreeNode*> PendingExpanded;      // expanded before they were attached
     std::vector<std::unique_ptr<TreeNode>> RemovedNodes;
-    Qt::MouseButton ReleasedButton = Qt::NoButton;
+    TreeNode* Chosen = nullptr;     // the highlighted node
+    TreeNode* PressedOn = nullptr;  // the row a left press began on
+    mutable int TextPadding = -1;   // the item's width beyond its text
+    mutable int Widest = -1;        // the widest row shown; -1 until measured again
+    mutable std::vector<qreal> CharWidths;  // of the code points below 256 in the view's font
 };
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 // The data tree: the world, its federation cups and listed countries, under
 // each country its divisions with their clubs, then its cups, shields and
-// play-offs; a club's players are added when the club is first expanded.
+// play-offs; a club's players are added when the club is first expanded, or
+// for every club of a branch at once when the whole branch is expanded.
 // Records are linked by value, and a record whose link matches no shown
 // parent has no node.
 #include "shell/frm_main.h"
@@ -12,7 +13,22 @@
 #include "shell/node_key.h"
 #include "shell/selected_node.h"
 
+#include <vector>
+
 namespace shell {
+namespace {
+
+// The placeholder of a club node that still holds it; null for any other
+// node.
+platform::TreeNode* Placeholder(const platform::TreeNode* club)
+{
+    if (KeyPrefix(club->Key()) != QLatin1String("clu"))
+        return nullptr;
+    platform::TreeNode* first = club->FirstChild();
+    return first && KeyPrefix(first->Key()) == QLatin1String("dum") ? first : nullptr;
+}
+
+}  // namespace
 
 platform::TreeNode* frmMain::AddNode(const QString& parentKey, const QString& key, const QString& text)
 {
@@ -79,26 +95,66 @@ void frmMain::BuildTree()
     SelectedNode = NewNode;
 }
 
+platform::TreeNode* frmMain::AddPlayerNode(const QString& clubKey, int32_t p)
+{
+    const data::Player& player = data::Players[size_t(p)];
+    QString text = platform::FromAnsi(player.Surname.Text);
+    if (player.Initial.substr(0, 1) != "@")
+        text = platform::FromAnsi(player.Initial.substr(0, 1)) + u'.' + text;
+    return AddNode(clubKey, NodeKey("pla", p), text);
+}
+
 void frmMain::TreeView1_Expand(platform::TreeNode* Node)
 {
     using namespace data;
-    if (KeyPrefix(Node->Key()) != QLatin1String("clu"))
-        return;
-    platform::TreeNode* first = Node->FirstChild();
-    if (!first || KeyPrefix(first->Key()) != QLatin1String("dum"))
+    platform::TreeNode* placeholder = Placeholder(Node);
+    if (!placeholder)
         return;
     const int32_t c = KeyPosition(Node->Key());
     const int32_t playerCount = PlayerCount;
     for (int32_t p = 1; p <= playerCount; ++p) {
-        const Player& player = Players[size_t(p)];
-        if (player.ClubIndex != c - 1)
-            continue;
-        QString text = platform::FromAnsi(player.Surname.Text);
-        if (player.Initial.substr(0, 1) != "@")
-            text = platform::FromAnsi(player.Initial.substr(0, 1)) + u'.' + text;
-        AddNode(Node->Key(), NodeKey("pla", p), text);
+        if (Players[size_t(p)].ClubIndex == c - 1)
+            AddPlayerNode(Node->Key(), p);
     }
-    TreeView1->Remove(first->Key());
+    TreeView1->Remove(placeholder->Key());
+}
+
+void frmMain::TreeView1_ExpandBranch(platform::TreeNode* Node)
+{
+    using namespace data;
+    // What the expand handler would do for each club below Node, with one
+    // scan of the players for all of them instead of one scan per club: the
+    // same players under each club, in the same order.
+    const int32_t clubCount = ClubCount;
+    std::vector<platform::TreeNode*> clubs(size_t(clubCount) + 1, nullptr);
+    bool any = false;
+    std::vector<platform::TreeNode*> below{Node};
+    while (!below.empty()) {
+        platform::TreeNode* node = below.back();
+        below.pop_back();
+        if (KeyPrefix(node->Key()) == QLatin1String("clu")) {
+            const int32_t c = KeyPosition(node->Key());
+            if (Placeholder(node) && c >= 1 && c <= clubCount) {
+                clubs[size_t(c)] = node;
+                any = true;
+            }
+            continue;  // a club holds only its placeholder or its players
+        }
+        for (int i = 0; i < node->childCount(); ++i)
+            below.push_back(static_cast<platform::TreeNode*>(node->child(i)));
+    }
+    if (!any)
+        return;
+    const int32_t playerCount = PlayerCount;
+    for (int32_t p = 1; p <= playerCount; ++p) {
+        const int64_t c = int64_t(Players[size_t(p)].ClubIndex) + 1;
+        if (c >= 1 && c <= clubCount && clubs[size_t(c)])
+            AddPlayerNode(clubs[size_t(c)]->Key(), p);
+    }
+    for (platform::TreeNode* club : clubs) {
+        if (club)
+            TreeView1->Remove(club->FirstChild()->Key());
+    }
 }
 
 }  // namespace shell

@@ -120,6 +120,7 @@ frmMain::frmMain() : platform::PersistentSurface(QSize(700, 480))
         Backgrnd_MouseMove(button, shift, x, y);
     };
     TreeView1->OnExpand = [this](platform::TreeNode* node) { TreeView1_Expand(node); };
+    TreeView1->OnExpandBranch = [this](platform::TreeNode* node) { TreeView1_ExpandBranch(node); };
     TreeView1->OnNodeClick = [this](platform::TreeNode* node) { TreeView1_NodeClick(node); };
     connect(CmdFaceEditor, &QPushButton::clicked, this, [this] { CmdFaceEditor_Click(); });
     connect(CmdStatsEditor, &QPushButton::clicked, this, [this] { CmdStatsEditor_Click(); });

@@ -62,6 +62,7 @@ private:
     void SaveAllFiles();
 
     void TreeView1_Expand(platform::TreeNode* Node);
+    void TreeView1_ExpandBranch(platform::TreeNode* Node);
     void TreeView1_NodeClick(platform::TreeNode* Node);
     void CommitEdit();
     void CmdFaceEditor_Click();
@@ -69,6 +70,8 @@ private:
 
     // Adds a node and makes it NewNode; a refused key adds nothing.
     platform::TreeNode* AddNode(const QString& parentKey, const QString& key, const QString& text);
+    // Adds the node of Players(p) as the last child of the club node.
+    platform::TreeNode* AddPlayerNode(const QString& clubKey, int32_t p);
 
     std::unique_ptr<DBButton> SaveButton;
     bool SaveButtonReleased = false;

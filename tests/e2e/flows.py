@@ -405,9 +405,45 @@ def latin1_folder(ctx):
            f'"{text(club["Name"])}" renamed all reached the files'
 
 
+# --- 8. The highlight is the node edited ----------------------------------
+
+def highlight(ctx):
+    """Right and middle clicks on other clubs leave the highlight, and the
+    name box, on the club chosen with the keyboard; the name typed then goes
+    to that club when a left click on the division commits it."""
+    program = ctx.program()
+    world = World(ctx.build.e2e_data, program.original)
+    steps, division = tree_steps_to_division(world, 1, 1)
+    clubs = world.clubs_of(division)
+    if len(clubs) < 3:
+        raise Failure(f'the sample division "{text(division["Name"])}" has fewer than three clubs')
+    chosen = clubs[0]
+    new_name = "Osprey Town"
+    program.start()
+    window = main_window(ctx, program)
+    before = program.files()
+
+    window.walk_tree(steps + [(1, False)])  # the division's first club, chosen with the keyboard
+    row = window.settled_selected_row()
+    height = row[1] - row[0] + 1
+    for button, rows_down in ((3, 1), (2, 2)):
+        window.click(window.TREE[0] + 150, (row[0] + row[1]) // 2 + rows_down * height, button=button)
+        time.sleep(0.6)
+        if window.settled_selected_row() != row:
+            raise Failure(f"a click with button {button} on another club moved the tree's highlight")
+    window.replace_text(window.NAME_EDIT, new_name)
+    window.click_row(row, rows_up=1)  # the division: commits the name
+    after = save_and_check(program, window, before)
+    expected = program.expected("highlight", [f"club:{chosen['slot']}:Name={hex_of(new_name)}"])
+    matches_expected(program, expected, after)
+    close(program, window)
+    return f'right and middle clicks on other clubs kept the highlight on "{text(chosen["Name"])}", ' \
+           f'which became "{new_name}": Clubs.bin holds it, nothing else changed'
+
+
 FLOWS = (("startup", startup), ("renaming", renaming), ("player", player),
          ("closing", closing), ("refused", refused), ("two-editors", two_editors),
-         ("latin1-folder", latin1_folder))
+         ("latin1-folder", latin1_folder), ("highlight", highlight))
 
 # The screenshots each flow writes; a run removes them first, so that none
 # is left over from an earlier run.

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QString>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QWidget>
 
 #include <cstdint>
@@ -146,6 +147,18 @@ inline void SetCountries(std::initializer_list<data::Country> countries)
     for (const data::Country& c : countries)
         data::Countries[size_t(++slot)] = c;
     data::CountryCount = slot;
+}
+
+// Turns the mouse wheel with the pointer over the widget, delivered as the
+// window system delivers it: to the widget under the pointer, then to its
+// parents while none takes it. Negative notches turn it towards the user
+// (down a list).
+inline void TurnWheel(QWidget* widget, int notches)
+{
+    const QPointF centre = QRectF(widget->rect()).center();
+    QWheelEvent wheel(centre, widget->mapToGlobal(centre), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(widget, &wheel);
 }
 
 // Runs open (which shows a modal dialog and returns when it has closed) and,

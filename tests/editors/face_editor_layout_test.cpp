@@ -1,9 +1,11 @@
-// The face editor's window: frame, controls, fonts, tab order and focus.
+// The face editor's window: frame, controls, fonts, the frames as drawn, tab
+// order and focus.
 #include "editor_test_support.h"
 #include "face_editor_probe.h"
 
 #include "data/shared_values.h"
 #include "editors/player_editors.h"
+#include "platform/group_frame.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -15,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 using editors::frmPlayerFaceEditor;
 using namespace editors_test;
@@ -134,6 +137,84 @@ TEST_F(FaceEditorLayoutTest, ControlsSitWhereTheLayoutPutsThem)
     EXPECT_EQ(races, QStringList({"Caucasian", "Afro-Caribbean", "Asian", "Oriental", "Latin"}));
     for (auto* list : dialog.findChildren<QComboBox*>())
         EXPECT_FALSE(list->isEditable());
+}
+
+// The rows and columns of a frame's rectangle in which its line colour runs
+// across more than half the frame: its lines.
+struct FrameLines {
+    std::vector<int> Rows, Columns;  // client pixels
+};
+
+FrameLines LinesOf(const QImage& client, const QRect& frame, QRgb line)
+{
+    FrameLines lines;
+    for (int y = frame.top(); y <= frame.bottom(); ++y) {
+        int n = 0;
+        for (int x = frame.left(); x <= frame.right(); ++x)
+            n += client.pixel(x, y) == line;
+        if (n > frame.width() / 2)
+            lines.Rows.push_back(y);
+    }
+    for (int x = frame.left(); x <= frame.right(); ++x) {
+        int n = 0;
+        for (int y = frame.top(); y <= frame.bottom(); ++y)
+            n += client.pixel(x, y) == line;
+        if (n > frame.height() / 2)
+            lines.Columns.push_back(x);
+    }
+    return lines;
+}
+
+TEST_F(FaceEditorLayoutTest, FramesAreDrawnAsGroupBoxesClearOfTheirButtons)
+{
+    frmPlayerFaceEditor dialog(nullptr);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    const QImage client = dialog.Client()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const struct {
+        const char* Frame;
+        std::vector<const char*> Options;
+    } frames[] = {
+        {"Frame1", {"HairLength0", "HairLength1"}},
+        {"Frame2", {"HairColour0", "HairColour1", "HairColour2", "HairColour3", "HairColour4"}},
+    };
+    for (const auto& f : frames) {
+        SCOPED_TRACE(f.Frame);
+        auto* frame = dialog.findChild<platform::GroupFrame*>(QLatin1String(f.Frame));
+        ASSERT_NE(frame, nullptr);
+        const QRect box = frame->geometry();
+        const QRect caption = frame->CaptionRect().translated(box.topLeft());
+        const FrameLines lines = LinesOf(client, box, frame->palette().color(QPalette::Dark).rgb());
+
+        // The top line runs through the caption, which stands on the
+        // frame's top edge and interrupts it; a bottom line, a left and a
+        // right one close the box.
+        ASSERT_EQ(lines.Rows.size(), 2u);
+        ASSERT_EQ(lines.Columns.size(), 2u);
+        const int top = lines.Rows.front();
+        EXPECT_EQ(top, box.top() + frame->TopLine());
+        EXPECT_EQ(caption.top(), box.top());
+        EXPECT_GT(top, caption.top());
+        EXPECT_LT(top, caption.bottom());
+        for (int x = caption.left(); x <= caption.right(); ++x)
+            EXPECT_NE(client.pixel(x, top), frame->palette().color(QPalette::Dark).rgb()) << "x " << x;
+        int inked = 0;
+        for (int y = caption.top(); y <= caption.bottom(); ++y)
+            for (int x = caption.left(); x <= caption.right(); ++x)
+                inked += qGray(client.pixel(x, y)) < 96;
+        EXPECT_GT(inked, 20) << "the caption is drawn";
+        EXPECT_EQ(lines.Columns.front(), box.left());
+
+        // No line crosses an option button.
+        for (const char* name : f.Options) {
+            auto* option = dialog.findChild<QWidget*>(QLatin1String(name));
+            const QRect r(option->mapTo(dialog.Client(), QPoint(0, 0)), option->size());
+            for (int y : lines.Rows)
+                EXPECT_FALSE(y >= r.top() && y <= r.bottom()) << name << " crossed by the row " << y;
+            for (int x : lines.Columns)
+                EXPECT_FALSE(x >= r.left() && x <= r.right()) << name << " crossed by the column " << x;
+        }
+    }
 }
 
 TEST_F(FaceEditorLayoutTest, TabOrderStartsAtThePhoto)

@@ -294,6 +294,60 @@ TEST_F(FaceEditorTest, HairColourRules)
     ExpectHair(*dialog, {Blonde, 0, 0, true, "11111"});
 }
 
+TEST_F(FaceEditorTest, OptionButtonsTakeClicksAcrossTheirWholeRectangle)
+{
+    SetFace(Caucasian, Black, 5);
+    auto dialog = Open();
+    struct Click {
+        QRadioButton* Option;
+        QPoint At;  // in the button: its far right end, past the caption
+        Hair Shown;
+    };
+    const Click clicks[] = {
+        {LengthButton(*dialog, 1), {130, 8}, {Black, 22, 1, true, "11111"}},
+        {LengthButton(*dialog, 0), {144, 8}, {Black, 0, 0, true, "11111"}},
+        {ColourButton(*dialog, Blonde), {136, 8}, {Blonde, 0, 0, true, "11111"}},
+        {ColourButton(*dialog, Brown), {136, 16}, {Brown, 0, 0, true, "11111"}},
+        {ColourButton(*dialog, Red), {120, 0}, {Red, 0, 0, true, "11111"}},
+        {ColourButton(*dialog, Grey), {120, 8}, {Grey, 0, 0, false, "11111"}},
+        {ColourButton(*dialog, Black), {80, 8}, {Black, 0, 0, true, "11111"}},
+    };
+    for (const Click& c : clicks) {
+        SCOPED_TRACE(c.Option->objectName().toStdString());
+        ASSERT_TRUE(c.Option->rect().contains(c.At));
+        QTest::mouseClick(c.Option, Qt::LeftButton, {}, c.At);
+        ExpectHair(*dialog, c.Shown);
+    }
+}
+
+TEST_F(FaceEditorTest, WheelChangesOnlyAListWithTheFocus)
+{
+    const data::Player before = Player();
+    {
+        auto dialog = Open();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+        ASSERT_EQ(QApplication::focusWidget()->objectName(), "Photo");
+        QComboBox* back = Find<QComboBox>(*dialog, "BackCombo");
+        QComboBox* race = Find<QComboBox>(*dialog, "RaceCombo");
+        const int compositions = FaceEditorProbe::Compositions(*dialog);
+        TurnWheel(race, -1);
+        TurnWheel(back, 1);
+        EXPECT_EQ(race->currentIndex(), Caucasian);
+        EXPECT_EQ(back->currentIndex(), before.BackgroundIndex);
+        EXPECT_EQ(FaceEditorProbe::Compositions(*dialog), compositions) << "no rule ran";
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), "Photo") << "the wheel gives no focus";
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), back);
+        TurnWheel(back, -1);
+        EXPECT_EQ(FaceEditorProbe::Face(*dialog).Background, before.BackgroundIndex + 1);
+        QTest::mouseClick(Find<QPushButton>(*dialog, "CmdOK"), Qt::LeftButton);
+    }
+    data::Player expected = before;
+    expected.BackgroundIndex = uint8_t(before.BackgroundIndex + 1);
+    EXPECT_EQ(ChangedFields(expected, Player()), "");
+}
+
 struct RaceCase {
     const char* What;
     uint8_t Colour, Style;  // of a "Caucasian" face, unless FromRace says otherwise
@@ -360,19 +414,22 @@ TEST_F(FaceEditorTest, EditFaceRefusesAFaceItCannotShow)
     struct Case {
         uint8_t data::Player::*Field;
         uint8_t Value;
-        const char* Named;
+        const char* Message;
     };
     const Case cases[] = {
-        {&data::Player::RaceIndex, 5, "RaceIndex is 5"},
-        {&data::Player::HairColourIndex, 255, "HairColourIndex is 255"},
-        {&data::Player::BackgroundIndex, 8, "BackgroundIndex is 8"},
+        {&data::Player::RaceIndex, 5,
+         "This player's race (5) is not one the face editor knows (0 to 4), so the face cannot be edited."},
+        {&data::Player::HairColourIndex, 255,
+         "This player's hair colour (255) is not one the face editor knows (0 to 4), so the face cannot be edited."},
+        {&data::Player::BackgroundIndex, 8,
+         "This player's background (8) is not one the face editor knows (0 to 7), so the face cannot be edited."},
     };
     QWidget owner;
     owner.setWindowTitle("BRV2000 Data Editor");
     owner.setGeometry(50, 50, 600, 400);
     owner.show();
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.Named);
+        SCOPED_TRACE(c.Message);
         Player() = SamplePlayer();
         Player().*c.Field = c.Value;
         const data::Player before = Player();
@@ -386,7 +443,7 @@ TEST_F(FaceEditorTest, EditFaceRefusesAFaceItCannotShow)
                                                 message->close();
                                             });
         EXPECT_TRUE(cameUp);
-        EXPECT_TRUE(shown.contains(QLatin1String(c.Named))) << shown.toStdString();
+        EXPECT_TRUE(shown.contains(QLatin1String(c.Message))) << shown.toStdString();
         EXPECT_EQ(ChangedFields(before, Player()), "");
     }
 }

@@ -177,6 +177,31 @@ TEST_F(StatsEditorTest, PicksWithKeysAndPopupReachTheRecord)
     EXPECT_EQ(ChangedFields(expected, Player()), "");
 }
 
+TEST_F(StatsEditorTest, WheelChangesOnlyTheListWithTheFocus)
+{
+    const data::Player before = Player();
+    {
+        editors::frmPlayerStatsEditor dialog(nullptr);
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        QComboBox* position = List(dialog, "PositionCombo");
+        ASSERT_EQ(QApplication::focusWidget(), position);
+        for (const char* name : {"AgeCombo", "PaceCombo", "NationalityCombo"}) {
+            QComboBox* list = List(dialog, name);
+            const int shown = list->currentIndex();
+            TurnWheel(list, -1);
+            EXPECT_EQ(list->currentIndex(), shown) << name;
+        }
+        EXPECT_EQ(QApplication::focusWidget(), position) << "the wheel gives no focus";
+        TurnWheel(position, -1);
+        EXPECT_EQ(position->currentText(), "Attacker");
+        Click(dialog, "CmdOK");
+    }
+    data::Player expected = before;
+    expected.Position = 3;
+    EXPECT_EQ(ChangedFields(expected, Player()), "");
+}
+
 TEST_F(StatsEditorTest, ListsHoldTheirItemsInOrder)
 {
     // Hidden countries and repeated texts are listed too, at their table

@@ -1,13 +1,25 @@
 // The keyed tree control: adding under a key, refusing a repeated key,
 // positions, removal, the expanded state kept until the view shows the
-// nodes, and the click and expand events the data tree relies on.
+// nodes, the click and expand events the data tree relies on, the highlight
+// that only a choice moves, expanding a whole branch, and whole rows.
 #define QTEST_QPA_MOUSE_HANDLING  // every file of the suite: mouse events go through the window
 #include "platform/tree_control.h"
 
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <ostream>
 #include <vector>
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+QT_END_NAMESPACE
 
 namespace {
 
@@ -137,6 +149,178 @@ TEST(TreeControl, LeftClicksAndKeyboardChoicesAreNodeClicks)
     const size_t before = clicked.size();
     QTest::keyClick(&tree, Qt::Key_Up);  // already at the top: nothing chosen
     EXPECT_EQ(clicked.size(), before);
+}
+
+// The key of the one highlighted node, "" for none.
+QString Highlighted(const TreeControl& tree)
+{
+    const QList<QTreeWidgetItem*> selected = tree.selectedItems();
+    if (selected.isEmpty())
+        return {};
+    if (selected.size() > 1)
+        return QStringLiteral("several");
+    EXPECT_EQ(tree.currentItem(), selected.front());
+    return static_cast<TreeNode*>(selected.front())->Key();
+}
+
+QPoint RowCentre(const TreeControl& tree, const QString& key)
+{
+    return tree.visualItemRect(tree.Node(key)).center();
+}
+
+// A press at from, the pointer moved to to with the button held, and the
+// release there.
+void Drag(QWidget* view, Qt::MouseButton button, QPoint from, QPoint to)
+{
+    QTest::mousePress(view, button, {}, from);
+    QTest::mouseMove(view, to);
+    QTest::mouseRelease(view, button, {}, to);
+}
+
+QPoint ExpandButton(const TreeControl& tree, const QString& key)
+{
+    const QRect row = tree.visualItemRect(tree.Node(key));
+    return {row.left() - tree.indentation() / 2, row.center().y()};
+}
+
+TEST(TreeControl, OnlyAChoiceMovesTheHighlight)
+{
+    TreeControl tree;
+    tree.resize(200, 200);
+    std::vector<QString> clicked;
+    tree.OnNodeClick = [&](TreeNode* node) { clicked.push_back(node->Key()); };
+    tree.Add({}, "World", "The World")->SetExpanded(true);
+    tree.Add("World", "fed1", "First");
+    tree.Add("World", "fed2", "Second");
+    tree.Add("World", "cou1", "Country");
+    tree.Add("cou1", "div1", "Division");
+    tree.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tree));
+    QWidget* view = tree.viewport();
+    QTest::mouseClick(view, Qt::LeftButton, {}, RowCentre(tree, "fed1"));
+    ASSERT_EQ(Highlighted(tree), "fed1");
+    clicked.clear();
+    const QPoint belowTheRows(100, 190);
+
+    struct Gesture {
+        const char* What;
+        std::function<void()> Do;
+        const char* Chosen;  // the node chosen by it, "" for none
+        const char* HighlightAfter;
+    };
+    const Gesture gestures[] = {
+        {"right click", [&] { QTest::mouseClick(view, Qt::RightButton, {}, RowCentre(tree, "fed2")); }, "", "fed1"},
+        {"middle click", [&] { QTest::mouseClick(view, Qt::MiddleButton, {}, RowCentre(tree, "fed2")); }, "", "fed1"},
+        {"right double click",
+         [&] { QTest::mouseDClick(view, Qt::RightButton, {}, RowCentre(tree, "cou1")); }, "", "fed1"},
+        {"right press, moved, released",
+         [&] { Drag(view, Qt::RightButton, RowCentre(tree, "fed2"), RowCentre(tree, "cou1")); }, "", "fed1"},
+        {"left press dragged to another row",
+         [&] { Drag(view, Qt::LeftButton, RowCentre(tree, "fed2"), RowCentre(tree, "cou1")); }, "cou1", "cou1"},
+        {"left press dragged off the rows",
+         [&] { Drag(view, Qt::LeftButton, RowCentre(tree, "fed1"), belowTheRows); }, "", "cou1"},
+        {"left click below the rows", [&] { QTest::mouseClick(view, Qt::LeftButton, {}, belowTheRows); }, "", "cou1"},
+        {"control click on the chosen node",
+         [&] { QTest::mouseClick(view, Qt::LeftButton, Qt::ControlModifier, RowCentre(tree, "cou1")); }, "cou1", "cou1"},
+        {"control space", [&] { QTest::keyClick(&tree, Qt::Key_Space, Qt::ControlModifier); }, "", "cou1"},
+        {"left click on an expand button", [&] { QTest::mouseClick(view, Qt::LeftButton, {}, ExpandButton(tree, "cou1")); },
+         "", "cou1"},
+        {"left press on an expand button released on a row",
+         [&] { Drag(view, Qt::LeftButton, ExpandButton(tree, "cou1"), RowCentre(tree, "fed2")); }, "", "cou1"},
+    };
+    for (const Gesture& g : gestures) {
+        SCOPED_TRACE(g.What);
+        clicked.clear();
+        g.Do();
+        EXPECT_EQ(clicked, *g.Chosen ? std::vector<QString>{g.Chosen} : std::vector<QString>{});
+        EXPECT_EQ(Highlighted(tree), g.HighlightAfter);
+    }
+
+    // The right button opens or closes nothing either.
+    const bool open = tree.Node("cou1")->isExpanded();
+    QTest::mouseClick(view, Qt::RightButton, {}, ExpandButton(tree, "cou1"));
+    EXPECT_EQ(tree.Node("cou1")->isExpanded(), open);
+    QTest::mouseClick(view, Qt::LeftButton, {}, ExpandButton(tree, "cou1"));
+    EXPECT_NE(tree.Node("cou1")->isExpanded(), open) << "as the left one does";
+}
+
+TEST(TreeControl, StarExpandsTheBranchWithWhatItsHandlerAddsFirst)
+{
+    TreeControl tree;
+    std::vector<QString> events;
+    tree.OnExpand = [&](TreeNode* node) { events.push_back("expand " + node->Key()); };
+    tree.OnExpandBranch = [&](TreeNode* node) {
+        events.push_back("branch " + node->Key());
+        // What each expansion would add, added before any of them.
+        tree.Remove("dum1");
+        tree.Add("clu1", "pla1", "A.Player");
+        tree.Add("clu1", "pla2", "B.Player");
+    };
+    tree.Add({}, "World", "The World")->SetExpanded(true);
+    tree.Add("World", "cou1", "Country");
+    tree.Add("cou1", "div1", "Division");
+    tree.Add("div1", "clu1", "Club");
+    tree.Add("clu1", "dum1", "dummy node");
+    tree.Add("World", "cou2", "Other");
+    tree.Add("cou2", "div2", "Division");
+    tree.show();
+    tree.setFocus();
+    tree.setCurrentItem(tree.Node("cou1"));
+    events.clear();
+
+    QTest::keyClick(&tree, Qt::Key_Asterisk);
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.front(), "branch cou1");
+    for (const char* key : {"cou1", "div1", "clu1"}) {
+        EXPECT_TRUE(tree.Node(key)->isExpanded()) << key;
+        EXPECT_EQ(std::count(events.begin(), events.end(), QString("expand ") + key), 1) << key;
+    }
+    EXPECT_EQ(ViewKeys(tree), QStringList({"World", "cou1", "div1", "clu1", "pla1", "pla2", "cou2", "div2"}));
+    EXPECT_FALSE(tree.Node("cou2")->isExpanded()) << "only the current node's branch";
+    EXPECT_GT(tree.visualItemRect(tree.Node("pla2")).height(), 0) << "laid out and shown";
+}
+
+TEST(TreeControl, RowsAreWholeAndScrollSidewaysWhenWiderThanTheTree)
+{
+    TreeControl tree;
+    tree.resize(150, 200);
+    tree.Add({}, "World", "The World")->SetExpanded(true);
+    tree.Add("World", "cou1", "Country");
+    const QString longName = "A name of thirty characters!!";
+    tree.Add("cou1", "div1", longName);
+    tree.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tree));
+    QApplication::processEvents();
+    QScrollBar* sideways = tree.horizontalScrollBar();
+    EXPECT_EQ(sideways->maximum(), 0) << "every row shown fits";
+    EXPECT_EQ(tree.columnWidth(0), tree.viewport()->width()) << "the row fills the tree";
+
+    // The width that the row's whole text needs, as the view's delegate
+    // measures it, from the left edge of the row's cell.
+    const auto needed = [&](const QString& key) {
+        QStyleOptionViewItem option;
+        option.initFrom(&tree);
+        option.widget = &tree;
+        option.font = tree.font();
+        const QModelIndex index = tree.model()->index(0, 0, tree.model()->index(0, 0, tree.model()->index(0, 0)));
+        EXPECT_EQ(index.data().toString(), tree.Node(key)->Text());
+        return tree.visualItemRect(tree.Node(key)).left() + sideways->value() +
+               tree.itemDelegate()->sizeHint(option, index).width();
+    };
+    tree.Node("cou1")->SetExpanded(true);
+    QApplication::processEvents();
+    EXPECT_GT(sideways->maximum(), 0);
+    EXPECT_GE(tree.columnWidth(0), needed("div1"));
+    EXPECT_EQ(sideways->maximum(), tree.columnWidth(0) - tree.viewport()->width());
+
+    tree.Node("cou1")->SetExpanded(false);
+    QApplication::processEvents();
+    EXPECT_EQ(sideways->maximum(), 0) << "the wide row is no longer shown";
+
+    tree.Node("cou1")->SetExpanded(true);
+    tree.Node("div1")->SetText(longName + longName);
+    QApplication::processEvents();
+    EXPECT_GE(tree.columnWidth(0), needed("div1")) << "a longer text widens the column";
 }
 
 }  // namespace

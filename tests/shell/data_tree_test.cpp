@@ -1,12 +1,16 @@
 // The data tree of a small world built in code: keys, texts, order and
 // parents, records without a shown parent left out, a club's players added
-// on its first expansion only, and two listed countries sharing an Id.
+// on its first expansion only, two listed countries sharing an Id, and "*" on
+// the root of a full world giving the tree of expanding every node by hand.
 #include "shell_fixture.h"
 
 #include "shell/frm_main.h"
 #include "shell/program_windows.h"
+#include "shell/texts.h"
 #include "shell/selected_node.h"
+#include "sample_data/worlds.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
@@ -130,6 +134,59 @@ TEST(DataTree, TwoListedCountriesWithOneIdKeepTheRecordsUnderTheFirst)
                                           "  cou2 Besquia",
                                       }));
     EXPECT_EQ(shell::SelectedNode, main.TreeView1->Node("cou2")) << "the last node added, not a refused one";
+}
+
+// Expands every node of the branch one at a time, top to bottom, as a user
+// clicking each expand button would; each club is closed again once open,
+// which changes none of its nodes and keeps the view from growing.
+void ExpandOneByOne(platform::TreeNode* node)
+{
+    if (node->childCount() > 0 && !node->isExpanded())
+        node->SetExpanded(true);
+    for (int i = 0; i < node->childCount(); ++i)
+        ExpandOneByOne(static_cast<platform::TreeNode*>(node->child(i)));
+    if (node->Key().startsWith(QLatin1String("clu")))
+        node->SetExpanded(false);
+}
+
+// Whether every node with children is expanded.
+bool AllExpanded(const QTreeWidgetItem* item)
+{
+    if (item->childCount() > 0 && !item->isExpanded())
+        return false;
+    for (int i = 0; i < item->childCount(); ++i)
+        if (!AllExpanded(item->child(i)))
+            return false;
+    return true;
+}
+
+TEST(DataTree, StarOnTheRootOfAFullWorldGivesTheTreeOfExpandingByHand)
+{
+    ProgramFolder folder;
+    sample_data::FillFullWorld();
+    shell::InitTexts();
+    shell::frmMain byHand;
+    byHand.BuildTree();
+    byHand.show();
+    ExpandOneByOne(byHand.TreeView1->Node("World"));
+    const QStringList expected = Lines(*byHand.TreeView1);
+    byHand.hide();
+    ASSERT_TRUE(expected.filter(QRegularExpression("^ *dum")).isEmpty()) << "no placeholder is left";
+    ASSERT_FALSE(expected.filter(QRegularExpression("^ *pla")).isEmpty());
+
+    shell::frmMain& main = ShowMainWindow();
+    platform::TreeControl* tree = main.TreeView1;
+    tree->setFocus();
+    QTest::keyClick(tree, Qt::Key_Home);
+    ASSERT_EQ(tree->currentItem(), tree->Node("World"));
+    QTest::keyClick(tree, Qt::Key_Asterisk);
+    EXPECT_TRUE(AllExpanded(tree->Node("World")));
+    EXPECT_EQ(Lines(*tree), expected);
+
+    // Expanding a club's branch again adds nothing.
+    ClickNode(tree, "clu1");
+    QTest::keyClick(tree, Qt::Key_Asterisk);
+    EXPECT_EQ(Lines(*tree), expected);
 }
 
 }  // namespace

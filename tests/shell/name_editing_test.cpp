@@ -1,7 +1,7 @@
 // Selecting nodes and editing names, on the tree tests' world: what a click
 // puts in the boxes, what the next click commits, the limits and labels of
-// each kind, the initial, the read-only nodes, and the texts that go through
-// the code page unchanged.
+// each kind, the initial, the read-only nodes, the texts that go through the
+// code page unchanged, and the highlight that stays on the node edited.
 #include "shell_fixture.h"
 
 #include "editors/player_editors.h"
@@ -190,6 +190,53 @@ TEST_F(NameEditing, NodeChosenWithTheKeyboardCountsAsAClick)
     EXPECT_EQ(shell::SelectedNode, Tree->Node("fed2"));
     EXPECT_EQ(Main->NameEdit->text(), "Nations Trophy");
     EXPECT_EQ(Label(), "Federation Cup name (Max. 25 Characters)");
+}
+
+// The node the tree shows highlighted; null for none or several.
+platform::TreeNode* Highlighted(const platform::TreeControl* tree)
+{
+    const QList<QTreeWidgetItem*> selected = tree->selectedItems();
+    return selected.size() == 1 ? static_cast<platform::TreeNode*>(selected.front()) : nullptr;
+}
+
+TEST_F(NameEditing, TheHighlightedNodeIsTheNodeTheBoxesEdit)
+{
+    Click("clu1");
+    QWidget* view = Tree->viewport();
+    const auto centre = [&](const char* key) { return Tree->visualItemRect(Tree->Node(key)).center(); };
+    const auto drag = [&](QPoint from, QPoint to) {
+        QTest::mousePress(view, Qt::LeftButton, {}, from);
+        QTest::mouseMove(view, to);
+        QTest::mouseRelease(view, Qt::LeftButton, {}, to);
+    };
+
+    // Right and middle clicks choose nothing: what is typed next goes to the
+    // club, which stays highlighted.
+    for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+        QTest::mouseClick(view, button, {}, centre("div1"));
+        EXPECT_EQ(shell::SelectedNode, Tree->Node("clu1")) << button;
+        EXPECT_EQ(Highlighted(Tree), shell::SelectedNode) << button;
+    }
+    Retype("Valmora FC");
+    Click("fed1");
+    EXPECT_EQ(data::Clubs[1].Name.Text, "Valmora FC");
+    EXPECT_EQ(data::Divisions[1].Name.Text, "Alden League");
+    EXPECT_EQ(Highlighted(Tree), Tree->Node("fed1"));
+
+    // A press dragged to another row chooses the row where it is released.
+    drag(centre("fed1"), centre("fed2"));
+    EXPECT_EQ(shell::SelectedNode, Tree->Node("fed2"));
+    EXPECT_EQ(Highlighted(Tree), shell::SelectedNode);
+    EXPECT_EQ(Main->NameEdit->text(), "Nations Trophy");
+
+    // Released on no row, it chooses nothing and the highlight goes back.
+    Retype("Nations Cup");
+    drag(centre("cou1"), QPoint(100, view->height() - 5));
+    EXPECT_EQ(shell::SelectedNode, Tree->Node("fed2"));
+    EXPECT_EQ(Highlighted(Tree), shell::SelectedNode);
+    Click("World");
+    EXPECT_EQ(data::FedCups[2].Name.Text, "Nations Cup");
+    EXPECT_EQ(data::Countries[1].Name.Text, "Aldenmark");
 }
 
 TEST_F(NameEditing, TabOrderRunsFromTheTreeThroughTheBoxesToTheButtons)
