@@ -54,7 +54,7 @@ TEST_P(FormatTest, FullTableLoadsWhereTheLayoutSaysAndSavesByteForByte)
         return;
     auto saved = SavedFile(format);
     EXPECT_EQ(saved.Name, format.File);
-    EXPECT_TRUE(saved.Bytes == file);
+    EXPECT_TRUE(ByteVector(saved.Bytes) == file);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFormat, FormatTest, testing::ValuesIn(test::Formats()), test::FormatName);
@@ -83,7 +83,7 @@ TEST_P(WritableFormatTest, RenameShiftsTheLaterBytesAndChangesNothingElse)
         expected.Raw(ByteVector(file.begin(), file.begin() + long(at)));
         expected.Text(name);
         expected.Raw(ByteVector(file.begin() + long(oldEnd), file.end()));
-        EXPECT_TRUE(SavedFile(format).Bytes == expected.Data);
+        EXPECT_TRUE(ByteVector(SavedFile(format).Bytes) == expected.Data);
     }
 }
 
