@@ -4,8 +4,8 @@
 // goes on with the next one.
 #include "platform/files/replace_file.h"
 
+#include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <new>
 #include <string>
 #include <utility>
@@ -15,14 +15,27 @@ namespace data {
 
 using platform::files::FileFailure;
 
-// An allocator whose containers leave the elements that resize() adds
-// default-initialised: for bytes, not written at all.
+// Room for staging a file's new contents (see StagingAllocator).
+void* AllocateStaging(size_t bytes);
+void FreeStaging(void* room, size_t bytes) noexcept;
+
+// The allocator of a file's new contents. The elements that resize() adds
+// are default-initialised: for bytes, not written at all. Large rooms are
+// taken in huge pages where the system offers them, so that filling them
+// takes a few page faults rather than one per 4 KB.
 template <class T>
-struct NoZeroFill : std::allocator<T> {
+struct StagingAllocator {
+    using value_type = T;
+
+    StagingAllocator() = default;
     template <class U>
-    struct rebind {
-        using other = NoZeroFill<U>;
-    };
+    StagingAllocator(const StagingAllocator<U>&) noexcept
+    {
+    }
+
+    T* allocate(size_t n) { return static_cast<T*>(AllocateStaging(n * sizeof(T))); }
+    void deallocate(T* room, size_t n) noexcept { FreeStaging(room, n * sizeof(T)); }
+
     template <class U>
     void construct(U* at) noexcept
     {
@@ -33,12 +46,14 @@ struct NoZeroFill : std::allocator<T> {
     {
         ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
     }
+
+    friend bool operator==(const StagingAllocator&, const StagingAllocator&) { return true; }
 };
 
 // A file's new contents. A save writes every byte it keeps, so growing the
 // storage does not zero it first: a first save would otherwise clear its
 // megabytes only to write over them.
-struct FileBytes : std::vector<uint8_t, NoZeroFill<uint8_t>> {
+struct FileBytes : std::vector<uint8_t, StagingAllocator<uint8_t>> {
     FileBytes() = default;
     // For callers that build or keep a file's bytes in a std::vector.
     FileBytes(const std::vector<uint8_t>& bytes) : vector(bytes.begin(), bytes.end()) {}

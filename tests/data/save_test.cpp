@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <map>
@@ -66,6 +67,27 @@ TEST(Save, SavesInARowWriteEachFileExactlyAsItNowIs)
             expected.Raw(ByteVector(file.begin() + long(oldEnd), file.end()));
             EXPECT_TRUE(folder.Read(format.File) == expected.Data) << format.File;
         }
+    }
+}
+
+// A file's staged bytes keep what they hold as their room grows from
+// ordinary memory into huge pages and on, and pass whole to a std::vector.
+TEST(Save, StagedBytesKeepTheirContentsAsTheirRoomGrows)
+{
+    auto byteAt = [](size_t i) { return uint8_t(i * 7 + i / 4096); };
+    data::FileBytes bytes;
+    for (size_t size : {size_t(1000), size_t(600'000), size_t(2'200'000), size_t(5'000'000), size_t(30)}) {
+        SCOPED_TRACE(size);
+        const size_t kept = bytes.size();
+        bytes.resize(size);
+        for (size_t i = kept; i < size; ++i)
+            bytes[i] = byteAt(i);
+        bool same = true;
+        for (size_t i = 0; i < size; ++i)
+            same = same && bytes[i] == byteAt(i);
+        EXPECT_TRUE(same);
+        const ByteVector copy = bytes;
+        EXPECT_TRUE(copy.size() == size && std::equal(copy.begin(), copy.end(), bytes.begin()));
     }
 }
 
