@@ -5,7 +5,9 @@
 //   save  against the replace-a-file protocol done by hand with the same
 //         system calls, as repeated saves in this process and as the first
 //         save of a fresh process (a child spawned for each), whose page
-//         faults are real.
+//         faults are real. The editor saves holding the Data folder's lock,
+//         as the program does from start-up on, so its save lists the folder
+//         for leftover temporaries; the floor lists it too.
 // The aims printed at the end: load within 1.5x the minimal parser, save
 // within 1.25x the protocol, the first save included.
 #include "sample_data/data_folder.h"
@@ -15,6 +17,7 @@
 #include "data/shared_values.h"
 #include "data/table_io.h"
 #include "data/tables.h"
+#include "platform/files/system_calls.h"
 
 #include <benchmark/benchmark.h>
 
@@ -120,15 +123,29 @@ void Load(benchmark::State& state)
         state.SkipWithError(failure.c_str());
 }
 
-// Every file the editor saves, replaced by hand with its bytes in memory.
+// Every file the editor saves, in the editor's order, replaced by hand with
+// its bytes in memory, after the one listing of the folder for leftovers.
 Timed ProtocolFloor(std::string& failure)
 {
+    const std::vector<std::string> names{data::PlayerFileName, data::DivisionFileName, data::FedCupFileName,
+                                         data::CupFileName,    data::ShieldFileName,   data::PlayoffFileName,
+                                         data::ClubFileName};
     return Measure([&] {
-        for (const auto& [name, bytes] : FileContents)
-            if (IsWritten(name))
-                if (std::string call = floor_save::ReplaceByHand(Folder, name, bytes); !call.empty())
-                    failure = name + ": " + call + ": " + std::strerror(errno);
+        if (std::string call = floor_save::RemoveLeftoversByHand(Folder, names); !call.empty())
+            failure = call + ": " + std::strerror(errno);
+        for (const std::string& name : names)
+            if (std::string call = floor_save::ReplaceByHand(Folder, name, FileContents[name]); !call.empty())
+                failure = name + ": " + call + ": " + std::strerror(errno);
     });
+}
+
+// The Data folder's lock, taken as start-up takes it; "" or why not.
+std::string LockDataFolder()
+{
+    auto& lock = data::DataFolderLock();
+    if (lock.Take(data::DataPath) == platform::files::FolderLock::State::Locked)
+        return "";
+    return "the Data folder could not be locked: " + platform::files::ErrorText(lock.Errno());
 }
 
 Timed EditorSave(std::string& failure)
@@ -142,9 +159,11 @@ Timed EditorSave(std::string& failure)
 
 void RepeatedSave(benchmark::State& state)
 {
-    std::string failure;
+    std::string failure = LockDataFolder();
     data::LoadDataFiles();
     Interleave(state, [&] { return EditorSave(failure); }, {{"protocol", [&] { return ProtocolFloor(failure); }}});
+    // The first-save children take the lock themselves.
+    data::DataFolderLock().Release();
     if (!failure.empty())
         state.SkipWithError(failure.c_str());
 }
@@ -197,6 +216,7 @@ int RunFirstSave(const std::string& what, const std::string& folder)
     std::string failure;
     Timed t;
     if (what == "editor") {
+        failure = LockDataFolder();
         data::LoadDataFiles();
         t = EditorSave(failure);
     } else {

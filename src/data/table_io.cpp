@@ -9,19 +9,19 @@
 namespace data {
 namespace {
 std::map<std::string, bool> Loaded;
-std::map<std::string, std::vector<uint8_t>, std::less<>> Staging;  // by file name
+std::map<std::string, FileBytes, std::less<>> Staging;  // by file name
 std::map<std::string, int64_t, std::less<>> LoadedSizes;              // by file name
 }  // namespace
 
-std::vector<uint8_t> TakeStagingBuffer(const char* fileName)
+FileBytes TakeStagingBuffer(const char* fileName)
 {
-    std::vector<uint8_t> bytes;
+    FileBytes bytes;
     if (auto it = Staging.find(fileName); it != Staging.end())
         bytes = std::move(it->second);
     return bytes;
 }
 
-void GrowStagingBuffer(std::vector<uint8_t>& bytes, size_t size)
+void GrowStagingBuffer(FileBytes& bytes, size_t size)
 {
     if (bytes.size() >= size)
         return;

@@ -91,9 +91,10 @@ void LoadTable(const char* fileName, std::vector<R>& table, int32_t& count, int3
 // The buffer that held the file's contents at its last save (empty if none),
 // to be written over: its pages stay mapped between saves, so a save does
 // not fault megabytes in afresh, and it is not zeroed again.
-std::vector<uint8_t> TakeStagingBuffer(const char* fileName);
-// Makes bytes at least `size` long, keeping what it holds.
-void GrowStagingBuffer(std::vector<uint8_t>& bytes, size_t size);
+FileBytes TakeStagingBuffer(const char* fileName);
+// Makes bytes at least `size` long, keeping what it holds; the bytes it adds
+// are not set, for the writers to fill.
+void GrowStagingBuffer(FileBytes& bytes, size_t size);
 // Keeps the batch's buffers for the next save, once its files are written.
 void KeepStagingBuffers(SaveBatch& batch);
 
@@ -123,7 +124,7 @@ void SaveTable(SaveBatch& batch, const char* fileName, const std::vector<R>& tab
         return;
     if (count > int32_t(table.size()) - 1)
         throw std::logic_error(std::string("record count above the table's capacity: ") + fileName);
-    std::vector<uint8_t> bytes = TakeStagingBuffer(fileName);
+    FileBytes bytes = TakeStagingBuffer(fileName);
     // A first save makes room for the file as it was loaded, or, without a
     // load, sizes it first; later saves reuse the last save's buffer. Either
     // grows below if the records have grown since (renames).

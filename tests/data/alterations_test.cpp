@@ -19,7 +19,7 @@ ByteVector Saved(const test::Format& format)
 {
     data::SaveBatch batch;
     format.Save(batch);
-    return batch.Files.empty() ? ByteVector{} : batch.Files[0].Bytes;
+    return batch.Files.empty() ? ByteVector{} : ByteVector(batch.Files[0].Bytes);
 }
 
 // Club Letter "4B 41" and player Initial "4A 41": loaded as two characters,

@@ -55,7 +55,7 @@ TEST_P(FormatTest, FullTableLoadsWhereTheLayoutSaysAndSavesByteForByte)
         return;
     auto saved = SavedFile(format);
     EXPECT_EQ(saved.Name, format.File);
-    EXPECT_PRED_FORMAT2(test::SameBytes, saved.Bytes, file);
+    EXPECT_PRED_FORMAT2(test::SameBytes, ByteVector(saved.Bytes), file);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFormat, FormatTest, testing::ValuesIn(test::Formats()), test::FormatName);
@@ -84,7 +84,7 @@ TEST_P(WritableFormatTest, RenameShiftsTheLaterBytesAndChangesNothingElse)
         expected.Raw(ByteVector(file.begin(), file.begin() + long(at)));
         expected.Text(name);
         expected.Raw(ByteVector(file.begin() + long(oldEnd), file.end()));
-        EXPECT_PRED_FORMAT2(test::SameBytes, SavedFile(format).Bytes, expected.Data);
+        EXPECT_PRED_FORMAT2(test::SameBytes, ByteVector(SavedFile(format).Bytes), expected.Data);
     }
 }
 

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <map>
@@ -65,8 +66,28 @@ TEST(Save, SavesInARowWriteEachFileExactlyAsItNowIs)
             expected.Raw(ByteVector(file.begin(), file.begin() + long(at)));
             expected.Text(name);
             expected.Raw(ByteVector(file.begin() + long(oldEnd), file.end()));
-            EXPECT_TRUE(folder.Read(format.File) == expected.Data) << format.File;
+            EXPECT_PRED_FORMAT2(test::SameBytes, folder.Read(format.File), expected.Data) << format.File;
         }
+    }
+}
+
+// A file's staged bytes keep what they hold as their room grows from
+// ordinary memory into huge pages and on, and pass whole to a std::vector.
+TEST(Save, StagedBytesKeepTheirContentsAsTheirRoomGrows)
+{
+    auto byteAt = [](size_t i) { return uint8_t(i * 7 + i / 4096); };
+    data::FileBytes bytes;
+    for (size_t size : {size_t(1000), size_t(600'000), size_t(2'200'000), size_t(5'000'000), size_t(30)}) {
+        SCOPED_TRACE(size);
+        const size_t kept = bytes.size();
+        bytes.resize(size);
+        for (size_t i = kept; i < size; ++i)
+            bytes[i] = byteAt(i);
+        ByteVector expected(size);
+        for (size_t i = 0; i < size; ++i)
+            expected[i] = byteAt(i);
+        const ByteVector copy = bytes;
+        EXPECT_PRED_FORMAT2(test::SameBytes, copy, expected);
     }
 }
 

@@ -98,7 +98,7 @@ int CreateTemporary(const std::string& target, std::string& temporary)
 }
 
 // Every byte, in pieces the system takes; false with errno set.
-bool WriteAll(int fd, const std::vector<uint8_t>& bytes)
+bool WriteAll(int fd, std::span<const uint8_t> bytes)
 {
     size_t done = 0;
     while (done < bytes.size()) {
@@ -125,7 +125,7 @@ bool IsTemporaryName(const std::string& name, const std::string& fileName)
     return name.size() == prefix.size() || (name.size() > prefix.size() + 1 && name[prefix.size()] == '.');
 }
 
-std::optional<FileFailure> ReplaceFile(const std::string& path, const std::vector<uint8_t>& bytes)
+std::optional<FileFailure> ReplaceFile(const std::string& path, std::span<const uint8_t> bytes)
 {
     Target target;
     if (auto failure = Resolve(path, target))

@@ -5,6 +5,7 @@
 // flushed.
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -42,7 +43,7 @@ bool IsTemporaryName(const std::string& name, const std::string& fileName);
 // one exists), write until every byte is written, fchown and fchmod (when
 // the file existed), fsync and close of the temporary, rename over the
 // target, then open, fsync and close of the target's folder.
-std::optional<FileFailure> ReplaceFile(const std::string& path, const std::vector<uint8_t>& bytes);
+std::optional<FileFailure> ReplaceFile(const std::string& path, std::span<const uint8_t> bytes);
 
 // Removes, in folder, the temporary files that an interrupted save of one of
 // fileNames left behind. Only a caller that holds the folder's lock may call
