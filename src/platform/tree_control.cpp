@@ -10,14 +10,31 @@
 namespace platform {
 
 TreeNode::TreeNode(TreeControl* owner, const QString& key, const QString& text)
-    : QTreeWidgetItem(QTreeWidgetItem::UserType), Owner(owner), NodeKey(key)
+    : QTreeWidgetItem(QTreeWidgetItem::UserType), Owner(owner), NodeKey(key), Label(text)
 {
-    setText(0, text);
+}
+
+TreeNode::~TreeNode()
+{
+    // The view deletes the children it holds with their item; the kept ones
+    // are the node's own.
+    for (TreeNode* child : Kept)
+        delete child;
+}
+
+void TreeNode::GiveText()
+{
+    if (!TextGiven) {
+        setText(0, Label);
+        TextGiven = true;
+    }
 }
 
 void TreeNode::SetText(const QString& text)
 {
-    setText(0, text);
+    Label = text;
+    if (TextGiven)
+        setText(0, text);
     TextWidth = -1;
     // A longer text may widen the column.
     if (Owner && treeWidget()) {
@@ -28,7 +45,22 @@ void TreeNode::SetText(const QString& text)
 
 TreeNode* TreeNode::FirstChild() const
 {
-    return childCount() > 0 ? static_cast<TreeNode*>(child(0)) : nullptr;
+    return Child(0);
+}
+
+int TreeNode::ChildCount() const
+{
+    return childCount() + int(Kept.size());
+}
+
+TreeNode* TreeNode::Child(int index) const
+{
+    if (index < 0)
+        return nullptr;
+    if (index < childCount())
+        return static_cast<TreeNode*>(child(index));
+    const size_t kept = size_t(index - childCount());
+    return kept < Kept.size() ? Kept[kept] : nullptr;
 }
 
 bool TreeNode::Expanded() const
@@ -42,8 +74,10 @@ void TreeNode::SetExpanded(bool expanded)
         setExpanded(expanded);
         return;
     }
+    // A root is expanded when the control attaches it, any other node when
+    // its parent gives it to the view.
     ExpandWhenAttached = expanded;
-    if (expanded && Owner)
+    if (expanded && Owner && !Parent)
         Owner->PendingExpanded.push_back(this);
 }
 
@@ -67,10 +101,15 @@ TreeControl::TreeControl(QWidget* parent) : QTreeWidget(parent)
     header()->setStretchLastSection(false);
     header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     connect(this, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) {
-        static_cast<TreeNode*>(item)->Open = true;
+        auto* node = static_cast<TreeNode*>(item);
+        node->Open = true;
         ColumnMayChange();
+        // The handler runs while the children are still kept, so that what
+        // it adds or removes costs the view nothing; they are then given to
+        // it in one insertion.
         if (OnExpand)
-            OnExpand(static_cast<TreeNode*>(item));
+            OnExpand(node);
+        GiveChildren(node);
     });
     connect(this, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem* item) {
         static_cast<TreeNode*>(item)->Open = false;
@@ -98,12 +137,22 @@ TreeNode* TreeControl::Add(const QString& parentKey, const QString& key, const Q
         return nullptr;
     auto* node = new TreeNode(this, key, text);
     slot = node;
-    if (parent)
+    node->Parent = parent;
+    if (!parent) {
+        node->GiveText();
+        if (isVisible())
+            addTopLevelItem(node);
+        else
+            PendingRoots.push_back(node);
+    } else if (parent->ChildrenGiven) {
+        node->GiveText();
         parent->addChild(node);
-    else if (isVisible())
-        addTopLevelItem(node);
-    else
-        PendingRoots.push_back(node);
+    } else {
+        parent->Kept.push_back(node);
+        // Shown with an expand button, as a node with children is.
+        if (parent->Kept.size() == 1 && parent->TextGiven)
+            parent->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+    }
     node->Slot = Nodes.size();
     Nodes.push_back(node);
     ColumnMayChange();
@@ -135,8 +184,8 @@ TreeNode* TreeControl::Node(const QString& key) const
 
 void TreeControl::Forget(TreeNode* node)
 {
-    for (int i = 0; i < node->childCount(); ++i)
-        Forget(static_cast<TreeNode*>(node->child(i)));
+    for (int i = 0; i < node->ChildCount(); ++i)
+        Forget(node->Child(i));
     Keys.remove(node->NodeKey);
     Nodes[node->Slot] = nullptr;
     ++Holes;
@@ -152,8 +201,15 @@ void TreeControl::Remove(const QString& key)
         return;
     Forget(node);
     ColumnMayChange();
-    if (QTreeWidgetItem* parent = node->parent()) {
-        parent->removeChild(node);
+    if (TreeNode* parent = node->Parent) {
+        node->Parent = nullptr;
+        if (auto kept = std::find(parent->Kept.begin(), parent->Kept.end(), node); kept != parent->Kept.end()) {
+            parent->Kept.erase(kept);
+            if (parent->Kept.empty() && parent->TextGiven)
+                parent->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicatorWhenChildless);
+        } else {
+            parent->removeChild(node);
+        }
     } else if (auto it = std::find(PendingRoots.begin(), PendingRoots.end(), node); it != PendingRoots.end()) {
         PendingRoots.erase(it);
     } else {
@@ -172,8 +228,52 @@ void TreeControl::ExpandBranch(TreeNode* node)
     setUpdatesEnabled(false);
     if (OnExpandBranch)
         OnExpandBranch(node);
+    // Every node of the branch is given to the view before it expands, each
+    // parent's children in one insertion, the view laid out once afterwards.
+    scheduleDelayedItemsLayout();
+    GiveBranch(node);
     expandRecursively(indexFromItem(node));
     setUpdatesEnabled(updating);
+}
+
+void TreeControl::GiveChildren(TreeNode* node)
+{
+    if (node->ChildrenGiven)
+        return;
+    node->ChildrenGiven = true;
+    if (node->childIndicatorPolicy() == QTreeWidgetItem::ShowIndicator)
+        node->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicatorWhenChildless);
+    std::vector<TreeNode*> kept;
+    kept.swap(node->Kept);
+    if (kept.empty())
+        return;
+    QList<QTreeWidgetItem*> items;
+    items.reserve(qsizetype(kept.size()));
+    for (TreeNode* child : kept) {
+        child->GiveText();
+        if (!child->Kept.empty())
+            child->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+        items.append(child);
+    }
+    node->addChildren(items);
+    for (TreeNode* child : kept) {
+        if (child->ExpandWhenAttached && child->treeWidget()) {
+            child->ExpandWhenAttached = false;
+            child->setExpanded(true);
+        }
+    }
+}
+
+void TreeControl::GiveBranch(TreeNode* node)
+{
+    std::vector<TreeNode*> below{node};
+    while (!below.empty()) {
+        TreeNode* next = below.back();
+        below.pop_back();
+        GiveChildren(next);
+        for (int i = 0; i < next->childCount(); ++i)
+            below.push_back(static_cast<TreeNode*>(next->child(i)));
+    }
 }
 
 void TreeControl::AttachPendingRoots()
@@ -344,15 +444,15 @@ int TreeControl::WidestRow() const
     const int rootLeft = rootIsDecorated() ? indent : 0;
     int widest = 0;
     for (TreeNode* node : Nodes) {
-        const auto* parent = static_cast<const TreeNode*>(node->parent());
+        const TreeNode* parent = node->Parent;
         if (!parent)
             node->RowLeft = node->treeWidget() ? rootLeft : -1;
         else
-            node->RowLeft = parent->RowLeft >= 0 && parent->Open ? parent->RowLeft + indent : -1;
+            node->RowLeft = parent->RowLeft >= 0 && parent->Open && parent->ChildrenGiven ? parent->RowLeft + indent : -1;
         if (node->RowLeft < 0)
             continue;
         if (node->TextWidth < 0)
-            node->TextWidth = TextWidth(node->text(0));
+            node->TextWidth = TextWidth(node->Label);
         widest = std::max(widest, node->RowLeft + node->TextWidth + TextPadding);
     }
     Widest = widest;

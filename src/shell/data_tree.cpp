@@ -140,8 +140,8 @@ void frmMain::TreeView1_ExpandBranch(platform::TreeNode* Node)
             }
             continue;  // a club holds only its placeholder or its players
         }
-        for (int i = 0; i < node->childCount(); ++i)
-            below.push_back(static_cast<platform::TreeNode*>(node->child(i)));
+        for (int i = 0; i < node->ChildCount(); ++i)
+            below.push_back(node->Child(i));
     }
     if (!any)
         return;

@@ -26,19 +26,19 @@ namespace {
 using platform::TreeControl;
 using platform::TreeNode;
 
-// The keys of the tree in the order a walk down the view meets them.
-void Walk(const QTreeWidgetItem* item, QStringList& keys)
+// The keys of the tree in the order a walk down it meets them.
+void Walk(const TreeNode* node, QStringList& keys)
 {
-    keys << static_cast<const TreeNode*>(item)->Key();
-    for (int i = 0; i < item->childCount(); ++i)
-        Walk(item->child(i), keys);
+    keys << node->Key();
+    for (int i = 0; i < node->ChildCount(); ++i)
+        Walk(node->Child(i), keys);
 }
 
 QStringList ViewKeys(const TreeControl& tree)
 {
     QStringList keys;
     for (int i = 0; i < tree.topLevelItemCount(); ++i)
-        Walk(tree.topLevelItem(i), keys);
+        Walk(static_cast<const TreeNode*>(tree.topLevelItem(i)), keys);
     return keys;
 }
 
@@ -67,8 +67,13 @@ TEST(TreeControl, AddsUnderKeysAndRefusesRepeatedOrUnknownKeys)
 
     tree.show();
     EXPECT_EQ(ViewKeys(tree), QStringList({"World", "cou1", "div1", "cou2"}));
+    root->SetExpanded(true);
     tree.Node("cou2")->SetText("Besquia!");
-    EXPECT_EQ(tree.Node("cou2")->text(0), "Besquia!");
+    EXPECT_EQ(tree.Node("cou2")->text(0), "Besquia!") << "the row shows the new text";
+    // A node renamed while its parent is closed shows the new text once open.
+    tree.Node("div1")->SetText("First League");
+    tree.Node("cou1")->SetExpanded(true);
+    EXPECT_EQ(tree.Node("div1")->text(0), "First League");
 }
 
 TEST(TreeControl, RemovedNodeStaysValidAndItsKeyIsFreeAgain)
