@@ -159,6 +159,14 @@ TreeNode* TreeControl::Add(const QString& parentKey, const QString& key, const Q
     return node;
 }
 
+void TreeControl::Reserve(int nodes)
+{
+    if (nodes > 0) {
+        Keys.reserve(nodes);
+        Nodes.reserve(size_t(nodes));
+    }
+}
+
 void TreeControl::Compact() const
 {
     if (Holes == 0)

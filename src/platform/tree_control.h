@@ -84,6 +84,10 @@ public:
     // names no node.
     TreeNode* Add(const QString& parentKey, const QString& key, const QString& text);
 
+    // Makes room for as many nodes in all, so that a large build does not
+    // grow the key index step by step.
+    void Reserve(int nodes);
+
     // The node at a 1-based position in the order of adding; null outside.
     TreeNode* Node(int position) const;
     // The node with the key; null when there is none.
