@@ -419,15 +419,22 @@ int TreeControl::TextWidth(const QString& text) const
     // Summed from the advances of the single characters, which is quick for
     // tens of thousands of rows and never less than the text as drawn
     // (kerning and ligatures only narrow it), the fractions rounded up.
+    // Each advance is looked up once, when a text first holds it: asking the
+    // font is slow, and the rows shown use few of the 256.
     const QFontMetricsF metrics(font());
-    if (CharWidths.empty()) {
-        CharWidths.resize(256);
-        for (char16_t c = 0; c < 256; ++c)
-            CharWidths[c] = metrics.horizontalAdvance(QChar(c));
-    }
+    if (CharWidths.empty())
+        CharWidths.assign(256, -1);
     qreal width = 0;
-    for (QChar c : text)
-        width += c.unicode() < 256 ? CharWidths[c.unicode()] : metrics.horizontalAdvance(c);
+    for (QChar c : text) {
+        if (c.unicode() >= 256) {
+            width += metrics.horizontalAdvance(c);
+            continue;
+        }
+        qreal& advance = CharWidths[c.unicode()];
+        if (advance < 0)
+            advance = metrics.horizontalAdvance(c);
+        width += advance;
+    }
     return int(std::ceil(width)) + 1;
 }
 

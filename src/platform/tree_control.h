@@ -149,7 +149,7 @@ private:
     TreeNode* PressedOn = nullptr;  // the row a left press began on
     mutable int TextPadding = -1;   // the item's width beyond its text
     mutable int Widest = -1;        // the widest row shown; -1 until measured again
-    mutable std::vector<qreal> CharWidths;  // of the code points below 256 in the view's font
+    mutable std::vector<qreal> CharWidths;  // of the code points below 256 in the view's font; -1 until asked
 };
 
 }  // namespace platform
