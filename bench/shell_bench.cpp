@@ -272,10 +272,15 @@ void OpenAbove(platform::TreeControl* tree, platform::TreeNode* node)
     tree->scrollToItem(node);
 }
 
-// A left click on the club's expand button, timed in microseconds until the
-// tree has painted the club's players and taken its new column width (which
-// follows on a zero timer); negative when the click did not open the club.
-double ClickOpenClub(platform::TreeControl* tree, platform::TreeNode* club)
+// Microseconds of a click that opens a club: until the click is handled
+// (the club expanded and its players added, the view's layout still to
+// come), and until the tree has painted them and taken its new column width
+// (which follows on a zero timer). Negative when the click did not open it.
+struct ClickTimes {
+    double Handled = -1, Painted = -1;
+};
+
+ClickTimes ClickOpenClub(platform::TreeControl* tree, platform::TreeNode* club)
 {
     for (int i = 0; i < 3; ++i)
         QCoreApplication::processEvents();
@@ -289,14 +294,15 @@ double ClickOpenClub(platform::TreeControl* tree, platform::TreeNode* club)
     QMouseEvent release(QEvent::MouseButtonRelease, button, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(tree->viewport(), &press);
     QApplication::sendEvent(tree->viewport(), &release);
+    const std::chrono::duration<double, std::micro> handled = std::chrono::steady_clock::now() - start;
     paint.WaitFor(tree->viewport());
     for (int i = 0; i < 3; ++i)
         QCoreApplication::processEvents();
-    const std::chrono::duration<double, std::micro> took = std::chrono::steady_clock::now() - start;
+    const std::chrono::duration<double, std::micro> painted = std::chrono::steady_clock::now() - start;
     const platform::TreeNode* first = club->FirstChild();
     if (!club->isExpanded() || !first || !first->Key().startsWith(QLatin1String("pla")))
-        return -1;
-    return took.count();
+        return {};
+    return {handled.count(), painted.count()};
 }
 
 // The club clicked in an iteration: a different one each time, spread over
@@ -314,9 +320,12 @@ platform::TreeNode* ClubToOpen(const shell::frmMain& window, int iteration, int3
 
 // A club's first expansion as the user meets it: the tree just built and
 // shown, the club's division open, one click on the club's expand button.
+double ExpansionHandled = 0;  // median microseconds to the click's end, before the repaint
+
 void ClubFirstExpansion(benchmark::State& state)
 {
     sample_data::FillFullWorld();
+    std::vector<double> handled;
     int iteration = 0;
     for (auto _ : state) {
         auto window = ShownMainWindow();
@@ -326,24 +335,27 @@ void ClubFirstExpansion(benchmark::State& state)
             break;
         }
         OpenAbove(window->TreeView1, club);
-        const double took = ClickOpenClub(window->TreeView1, club);
-        if (took < 0) {
+        const ClickTimes took = ClickOpenClub(window->TreeView1, club);
+        if (took.Painted < 0) {
             state.SkipWithError("the click did not open the club's players");
             break;
         }
-        state.SetIterationTime(took / 1e6);
+        state.SetIterationTime(took.Painted / 1e6);
+        handled.push_back(took.Handled);
     }
+    ExpansionHandled = Median(handled);
+    state.counters["handled_us"] = ExpansionHandled;
 }
 
 // Median microseconds of a club's first expansion after as many other clubs
-// were opened in the same tree.
-std::map<int, double> ExpansionAfterOthers;
+// were opened in the same tree: to the click's end and to the repaint.
+std::map<int, ClickTimes> ExpansionAfterOthers;
 
 void ClubExpansionAfterOthers(benchmark::State& state)
 {
     sample_data::FillFullWorld();
     const int others = int(state.range(0));
-    std::vector<double> samples;
+    std::vector<double> handled, painted;
     int iteration = 0;
     for (auto _ : state) {
         auto window = ShownMainWindow();
@@ -360,15 +372,17 @@ void ClubExpansionAfterOthers(benchmark::State& state)
             break;
         }
         OpenAbove(tree, club);
-        const double took = ClickOpenClub(tree, club);
-        if (took < 0) {
+        const ClickTimes took = ClickOpenClub(tree, club);
+        if (took.Painted < 0) {
             state.SkipWithError("the click did not open the club's players");
             break;
         }
-        state.SetIterationTime(took / 1e6);
-        samples.push_back(took);
+        state.SetIterationTime(took.Painted / 1e6);
+        handled.push_back(took.Handled);
+        painted.push_back(took.Painted);
     }
-    ExpansionAfterOthers[others] = Median(samples);
+    ExpansionAfterOthers[others] = {Median(handled), Median(painted)};
+    state.counters["handled_us"] = ExpansionAfterOthers[others].Handled;
 }
 
 // "*" on "The World", sent to the tree as the key press the user makes,
@@ -476,8 +490,11 @@ int main(int argc, char** argv)
     reporter.PrintRatio("tree build", "BuildTree", "TreeItemsFloor");
     reporter.PrintTime("club's first expansion", "ClubFirstExpansion", "us", 1000);
     reporter.PrintRatio("club's first expansion", "ClubFirstExpansion", "PlayerScanFloor");
-    for (const auto& [others, time] : ExpansionAfterOthers)
-        std::printf("club's first expansion after %d others opened: %.2f us\n", others, time);
+    if (ExpansionHandled > 0)
+        std::printf("club's first expansion  %.2f us to the click's end, before the repaint\n", ExpansionHandled);
+    for (const auto& [others, times] : ExpansionAfterOthers)
+        std::printf("club's first expansion after %d others opened: %.2f us to the click's end, %.2f us to the repaint\n",
+                    others, times.Handled, times.Painted);
     reporter.PrintTime("expand all", "ExpandAll", "ms", 1000);
     reporter.PrintRatio("save", "SaveUnderProgressWindow", "DataLayerSave");
     benchmark::Shutdown();

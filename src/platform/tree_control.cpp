@@ -50,16 +50,16 @@ TreeNode* TreeNode::FirstChild() const
 
 int TreeNode::ChildCount() const
 {
-    return childCount() + int(Kept.size());
+    return int(Given.size() + Kept.size());
 }
 
 TreeNode* TreeNode::Child(int index) const
 {
     if (index < 0)
         return nullptr;
-    if (index < childCount())
-        return static_cast<TreeNode*>(child(index));
-    const size_t kept = size_t(index - childCount());
+    if (size_t(index) < Given.size())
+        return Given[size_t(index)];
+    const size_t kept = size_t(index) - Given.size();
     return kept < Kept.size() ? Kept[kept] : nullptr;
 }
 
@@ -147,6 +147,7 @@ TreeNode* TreeControl::Add(const QString& parentKey, const QString& key, const Q
     } else if (parent->ChildrenGiven) {
         node->GiveText();
         parent->addChild(node);
+        parent->Given.push_back(node);
     } else {
         parent->Kept.push_back(node);
         // Shown with an expand button, as a node with children is.
@@ -216,6 +217,7 @@ void TreeControl::Remove(const QString& key)
             if (parent->Kept.empty() && parent->TextGiven)
                 parent->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicatorWhenChildless);
         } else {
+            parent->Given.erase(std::find(parent->Given.begin(), parent->Given.end(), node));
             parent->removeChild(node);
         }
     } else if (auto it = std::find(PendingRoots.begin(), PendingRoots.end(), node); it != PendingRoots.end()) {
@@ -264,7 +266,10 @@ void TreeControl::GiveChildren(TreeNode* node)
         items.append(child);
     }
     node->addChildren(items);
-    for (TreeNode* child : kept) {
+    node->Given = std::move(kept);
+    // By position: an expand handler may add or remove nodes.
+    for (size_t i = 0; i < node->Given.size(); ++i) {
+        TreeNode* child = node->Given[i];
         if (child->ExpandWhenAttached && child->treeWidget()) {
             child->ExpandWhenAttached = false;
             child->setExpanded(true);
@@ -279,8 +284,7 @@ void TreeControl::GiveBranch(TreeNode* node)
         TreeNode* next = below.back();
         below.pop_back();
         GiveChildren(next);
-        for (int i = 0; i < next->childCount(); ++i)
-            below.push_back(static_cast<TreeNode*>(next->child(i)));
+        below.insert(below.end(), next->Given.begin(), next->Given.end());
     }
 }
 
@@ -452,23 +456,23 @@ int TreeControl::WidestRow() const
         const int size = style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).width();
         TextPadding = std::max(size - QFontMetrics(font()).horizontalAdvance(option.text), 0);
     }
-    // The rows shown are the roots and the children of open nodes shown; a
-    // parent comes before its children in the order of adding.
-    Compact();
+    // The rows shown: the roots, and under each open node its children. Only
+    // those are visited, however many nodes lie in closed branches.
     const int indent = indentation();
-    const int rootLeft = rootIsDecorated() ? indent : 0;
+    std::vector<std::pair<TreeNode*, int>> rows;  // a row and where its text starts
+    for (int i = 0; i < topLevelItemCount(); ++i)
+        rows.emplace_back(static_cast<TreeNode*>(topLevelItem(i)), rootIsDecorated() ? indent : 0);
     int widest = 0;
-    for (TreeNode* node : Nodes) {
-        const TreeNode* parent = node->Parent;
-        if (!parent)
-            node->RowLeft = node->treeWidget() ? rootLeft : -1;
-        else
-            node->RowLeft = parent->RowLeft >= 0 && parent->Open && parent->ChildrenGiven ? parent->RowLeft + indent : -1;
-        if (node->RowLeft < 0)
-            continue;
+    while (!rows.empty()) {
+        const auto [node, left] = rows.back();
+        rows.pop_back();
         if (node->TextWidth < 0)
             node->TextWidth = TextWidth(node->Label);
-        widest = std::max(widest, node->RowLeft + node->TextWidth + TextPadding);
+        widest = std::max(widest, left + node->TextWidth + TextPadding);
+        if (node->Open) {
+            for (TreeNode* child : node->Given)
+                rows.emplace_back(child, left + indent);
+        }
     }
     Widest = widest;
     return widest;

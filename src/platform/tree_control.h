@@ -61,14 +61,14 @@ private:
     TreeNode* Parent = nullptr;
     QString NodeKey;
     QString Label;
-    // Children not yet given to the view, in order; they always follow those
-    // it holds, and there are none once ChildrenGiven.
+    // The children the view holds, in order (as the item has them), then
+    // those not yet given to it; there are none of these once ChildrenGiven.
+    std::vector<TreeNode*> Given;
     std::vector<TreeNode*> Kept;
     bool ChildrenGiven = false;
     bool TextGiven = false;  // the item holds Label
     size_t Slot = 0;     // in the owner's order of adding
     int TextWidth = -1;  // measured when first shown; -1 until then
-    int RowLeft = -1;    // where its text starts in the column; -1 while not shown
     bool Open = false;   // expanded in the view
     bool ExpandWhenAttached = false;
 };
