@@ -217,7 +217,8 @@ void TreeControl::Remove(const QString& key)
             if (parent->Kept.empty() && parent->TextGiven)
                 parent->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicatorWhenChildless);
         } else {
-            parent->Given.erase(std::find(parent->Given.begin(), parent->Given.end(), node));
+            if (auto given = std::find(parent->Given.begin(), parent->Given.end(), node); given != parent->Given.end())
+                parent->Given.erase(given);
             parent->removeChild(node);
         }
     } else if (auto it = std::find(PendingRoots.begin(), PendingRoots.end(), node); it != PendingRoots.end()) {
