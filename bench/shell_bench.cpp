@@ -7,8 +7,10 @@
 //     with the peak resident set of each at that moment;
 //   BuildTree (about 20,000 nodes) and its attachment to the view, against
 //     building as many bare tree items;
-//   a club's first expansion among 40,000 players, against one scan of the
-//     players' club links;
+//   a club's first expansion among 40,000 players, as the user meets it: a
+//     click on its expand button in a freshly built tree, to the repaint;
+//     against one scan of the players' club links; and the same after 10,
+//     100 and 1,000 other clubs have been opened in the same tree;
 //   "*" on the root (every club's players added and every node expanded),
 //     from the key press to the tree's repaint;
 //   a whole save under the save window, against the data layer's save alone.
@@ -39,6 +41,7 @@
 #include "start_up_processes.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -244,27 +247,142 @@ void PlayerScanFloor(benchmark::State& state)
     }
 }
 
+// A fresh main window on the full world, built and painted, as the user
+// first sees it.
+std::unique_ptr<shell::frmMain> ShownMainWindow()
+{
+    auto window = std::make_unique<shell::frmMain>();
+    window->BuildTree();
+    PaintWatch paint;
+    window->TreeView1->viewport()->installEventFilter(&paint);
+    window->show();
+    paint.WaitFor(window->TreeView1->viewport());
+    return window;
+}
+
+// Opens the nodes above the node, top down, as clicks on their expand
+// buttons would, and scrolls it into view.
+void OpenAbove(platform::TreeControl* tree, platform::TreeNode* node)
+{
+    std::vector<platform::TreeNode*> above;
+    for (platform::TreeNode* parent = node->ParentNode(); parent; parent = parent->ParentNode())
+        above.insert(above.begin(), parent);
+    for (platform::TreeNode* parent : above)
+        parent->SetExpanded(true);
+    tree->scrollToItem(node);
+}
+
+// Microseconds of a click that opens a club: until the click is handled
+// (the club expanded and its players added, the view's layout still to
+// come), and until the tree has painted them and taken its new column width
+// (which follows on a zero timer). Negative when the click did not open it.
+struct ClickTimes {
+    double Handled = -1, Painted = -1;
+};
+
+ClickTimes ClickOpenClub(platform::TreeControl* tree, platform::TreeNode* club)
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    const QRect row = tree->visualItemRect(club);
+    const QPointF button(row.left() - tree->indentation() / 2, row.center().y());
+    const QPointF global = tree->viewport()->mapToGlobal(button);
+    PaintWatch paint;
+    tree->viewport()->installEventFilter(&paint);
+    const auto start = std::chrono::steady_clock::now();
+    QMouseEvent press(QEvent::MouseButtonPress, button, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, button, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(tree->viewport(), &press);
+    QApplication::sendEvent(tree->viewport(), &release);
+    const std::chrono::duration<double, std::micro> handled = std::chrono::steady_clock::now() - start;
+    paint.WaitFor(tree->viewport());
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    const std::chrono::duration<double, std::micro> painted = std::chrono::steady_clock::now() - start;
+    const platform::TreeNode* first = club->FirstChild();
+    if (!club->isExpanded() || !first || !first->Key().startsWith(QLatin1String("pla")))
+        return {};
+    return {handled.count(), painted.count()};
+}
+
+// The club clicked in an iteration: a different one each time, spread over
+// the world, with players, and after the first `after` clubs.
+platform::TreeNode* ClubToOpen(const shell::frmMain& window, int iteration, int32_t after = 0)
+{
+    for (int32_t step = 0; step < data::PlayerCount; ++step) {
+        const int32_t p = 1 + (iteration * 997 + step) % data::PlayerCount;
+        const int32_t club = data::Players[size_t(p)].ClubIndex + 1;
+        if (club > after)
+            return window.TreeView1->Node(QStringLiteral("clu") + QString::number(club));
+    }
+    return nullptr;
+}
+
+// A club's first expansion as the user meets it: the tree just built and
+// shown, the club's division open, one click on the club's expand button.
+double ExpansionHandled = 0;  // median microseconds to the click's end, before the repaint
+
 void ClubFirstExpansion(benchmark::State& state)
 {
     sample_data::FillFullWorld();
-    std::unique_ptr<shell::frmMain> window;
-    int32_t club = data::ClubCount;
+    std::vector<double> handled;
+    int iteration = 0;
     for (auto _ : state) {
-        if (club >= data::ClubCount) {
-            state.PauseTiming();
-            window.reset();
-            window = std::make_unique<shell::frmMain>();
-            window->BuildTree();
-            window->show();
-            club = 0;
-            state.ResumeTiming();
+        auto window = ShownMainWindow();
+        platform::TreeNode* club = ClubToOpen(*window, iteration++);
+        if (!club) {
+            state.SkipWithError("no such club in the tree");
+            break;
         }
-        ++club;
-        platform::TreeNode* node = window->TreeView1->Node(QStringLiteral("clu") + QString::number(club));
-        if (node)
-            node->SetExpanded(true);
+        OpenAbove(window->TreeView1, club);
+        const ClickTimes took = ClickOpenClub(window->TreeView1, club);
+        if (took.Painted < 0) {
+            state.SkipWithError("the click did not open the club's players");
+            break;
+        }
+        state.SetIterationTime(took.Painted / 1e6);
+        handled.push_back(took.Handled);
     }
-    window.reset();
+    ExpansionHandled = Median(handled);
+    state.counters["handled_us"] = ExpansionHandled;
+}
+
+// Median microseconds of a club's first expansion after as many other clubs
+// were opened in the same tree: to the click's end and to the repaint.
+std::map<int, ClickTimes> ExpansionAfterOthers;
+
+void ClubExpansionAfterOthers(benchmark::State& state)
+{
+    sample_data::FillFullWorld();
+    const int others = int(state.range(0));
+    std::vector<double> handled, painted;
+    int iteration = 0;
+    for (auto _ : state) {
+        auto window = ShownMainWindow();
+        platform::TreeControl* tree = window->TreeView1;
+        for (int32_t c = 1; c <= others; ++c) {
+            if (platform::TreeNode* other = tree->Node(QStringLiteral("clu") + QString::number(c))) {
+                OpenAbove(tree, other);
+                other->SetExpanded(true);
+            }
+        }
+        platform::TreeNode* club = ClubToOpen(*window, iteration++, others);
+        if (!club || club->isExpanded()) {
+            state.SkipWithError("no unopened club to click");
+            break;
+        }
+        OpenAbove(tree, club);
+        const ClickTimes took = ClickOpenClub(tree, club);
+        if (took.Painted < 0) {
+            state.SkipWithError("the click did not open the club's players");
+            break;
+        }
+        state.SetIterationTime(took.Painted / 1e6);
+        handled.push_back(took.Handled);
+        painted.push_back(took.Painted);
+    }
+    ExpansionAfterOthers[others] = {Median(handled), Median(painted)};
+    state.counters["handled_us"] = ExpansionAfterOthers[others].Handled;
 }
 
 // "*" on "The World", sent to the tree as the key press the user makes,
@@ -340,7 +458,14 @@ BENCHMARK(BuildTree)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(TreeItemsFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BuildTreeAndShow)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(PlayerScanFloor)->Unit(benchmark::kMicrosecond)->UseRealTime();
-BENCHMARK(ClubFirstExpansion)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(ClubFirstExpansion)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(40);
+BENCHMARK(ClubExpansionAfterOthers)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Iterations(15);
 BENCHMARK(ExpandAll)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(DataLayerSave)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(SaveUnderProgressWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -365,6 +490,11 @@ int main(int argc, char** argv)
     reporter.PrintRatio("tree build", "BuildTree", "TreeItemsFloor");
     reporter.PrintTime("club's first expansion", "ClubFirstExpansion", "us", 1000);
     reporter.PrintRatio("club's first expansion", "ClubFirstExpansion", "PlayerScanFloor");
+    if (ExpansionHandled > 0)
+        std::printf("club's first expansion  %.2f us to the click's end, before the repaint\n", ExpansionHandled);
+    for (const auto& [others, times] : ExpansionAfterOthers)
+        std::printf("club's first expansion after %d others opened: %.2f us to the click's end, %.2f us to the repaint\n",
+                    others, times.Handled, times.Painted);
     reporter.PrintTime("expand all", "ExpandAll", "ms", 1000);
     reporter.PrintRatio("save", "SaveUnderProgressWindow", "DataLayerSave");
     benchmark::Shutdown();

@@ -10,14 +10,31 @@
 namespace platform {
 
 TreeNode::TreeNode(TreeControl* owner, const QString& key, const QString& text)
-    : QTreeWidgetItem(QTreeWidgetItem::UserType), Owner(owner), NodeKey(key)
+    : QTreeWidgetItem(QTreeWidgetItem::UserType), Owner(owner), NodeKey(key), Label(text)
 {
-    setText(0, text);
+}
+
+TreeNode::~TreeNode()
+{
+    // The view deletes the children it holds with their item; the kept ones
+    // are the node's own.
+    for (TreeNode* child : Kept)
+        delete child;
+}
+
+void TreeNode::GiveText()
+{
+    if (!TextGiven) {
+        setText(0, Label);
+        TextGiven = true;
+    }
 }
 
 void TreeNode::SetText(const QString& text)
 {
-    setText(0, text);
+    Label = text;
+    if (TextGiven)
+        setText(0, text);
     TextWidth = -1;
     // A longer text may widen the column.
     if (Owner && treeWidget()) {
@@ -28,7 +45,22 @@ void TreeNode::SetText(const QString& text)
 
 TreeNode* TreeNode::FirstChild() const
 {
-    return childCount() > 0 ? static_cast<TreeNode*>(child(0)) : nullptr;
+    return Child(0);
+}
+
+int TreeNode::ChildCount() const
+{
+    return int(Given.size() + Kept.size());
+}
+
+TreeNode* TreeNode::Child(int index) const
+{
+    if (index < 0)
+        return nullptr;
+    if (size_t(index) < Given.size())
+        return Given[size_t(index)];
+    const size_t kept = size_t(index) - Given.size();
+    return kept < Kept.size() ? Kept[kept] : nullptr;
 }
 
 bool TreeNode::Expanded() const
@@ -42,8 +74,10 @@ void TreeNode::SetExpanded(bool expanded)
         setExpanded(expanded);
         return;
     }
+    // A root is expanded when the control attaches it, any other node when
+    // its parent gives it to the view.
     ExpandWhenAttached = expanded;
-    if (expanded && Owner)
+    if (expanded && Owner && !Parent)
         Owner->PendingExpanded.push_back(this);
 }
 
@@ -67,10 +101,15 @@ TreeControl::TreeControl(QWidget* parent) : QTreeWidget(parent)
     header()->setStretchLastSection(false);
     header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     connect(this, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) {
-        static_cast<TreeNode*>(item)->Open = true;
+        auto* node = static_cast<TreeNode*>(item);
+        node->Open = true;
         ColumnMayChange();
+        // The handler runs while the children are still kept, so that what
+        // it adds or removes costs the view nothing; they are then given to
+        // it in one insertion.
         if (OnExpand)
-            OnExpand(static_cast<TreeNode*>(item));
+            OnExpand(node);
+        GiveChildren(node);
     });
     connect(this, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem* item) {
         static_cast<TreeNode*>(item)->Open = false;
@@ -98,16 +137,35 @@ TreeNode* TreeControl::Add(const QString& parentKey, const QString& key, const Q
         return nullptr;
     auto* node = new TreeNode(this, key, text);
     slot = node;
-    if (parent)
+    node->Parent = parent;
+    if (!parent) {
+        node->GiveText();
+        if (isVisible())
+            addTopLevelItem(node);
+        else
+            PendingRoots.push_back(node);
+    } else if (parent->ChildrenGiven) {
+        node->GiveText();
         parent->addChild(node);
-    else if (isVisible())
-        addTopLevelItem(node);
-    else
-        PendingRoots.push_back(node);
+        parent->Given.push_back(node);
+    } else {
+        parent->Kept.push_back(node);
+        // Shown with an expand button, as a node with children is.
+        if (parent->Kept.size() == 1 && parent->TextGiven)
+            parent->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+    }
     node->Slot = Nodes.size();
     Nodes.push_back(node);
     ColumnMayChange();
     return node;
+}
+
+void TreeControl::Reserve(int nodes)
+{
+    if (nodes > 0) {
+        Keys.reserve(nodes);
+        Nodes.reserve(size_t(nodes));
+    }
 }
 
 void TreeControl::Compact() const
@@ -135,8 +193,8 @@ TreeNode* TreeControl::Node(const QString& key) const
 
 void TreeControl::Forget(TreeNode* node)
 {
-    for (int i = 0; i < node->childCount(); ++i)
-        Forget(static_cast<TreeNode*>(node->child(i)));
+    for (int i = 0; i < node->ChildCount(); ++i)
+        Forget(node->Child(i));
     Keys.remove(node->NodeKey);
     Nodes[node->Slot] = nullptr;
     ++Holes;
@@ -152,8 +210,17 @@ void TreeControl::Remove(const QString& key)
         return;
     Forget(node);
     ColumnMayChange();
-    if (QTreeWidgetItem* parent = node->parent()) {
-        parent->removeChild(node);
+    if (TreeNode* parent = node->Parent) {
+        node->Parent = nullptr;
+        if (auto kept = std::find(parent->Kept.begin(), parent->Kept.end(), node); kept != parent->Kept.end()) {
+            parent->Kept.erase(kept);
+            if (parent->Kept.empty() && parent->TextGiven)
+                parent->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicatorWhenChildless);
+        } else {
+            if (auto given = std::find(parent->Given.begin(), parent->Given.end(), node); given != parent->Given.end())
+                parent->Given.erase(given);
+            parent->removeChild(node);
+        }
     } else if (auto it = std::find(PendingRoots.begin(), PendingRoots.end(), node); it != PendingRoots.end()) {
         PendingRoots.erase(it);
     } else {
@@ -172,8 +239,54 @@ void TreeControl::ExpandBranch(TreeNode* node)
     setUpdatesEnabled(false);
     if (OnExpandBranch)
         OnExpandBranch(node);
+    // Every node of the branch is given to the view before it expands, each
+    // parent's children in one insertion, the view laid out once afterwards.
+    scheduleDelayedItemsLayout();
+    GiveBranch(node);
     expandRecursively(indexFromItem(node));
     setUpdatesEnabled(updating);
+}
+
+void TreeControl::GiveChildren(TreeNode* node)
+{
+    if (node->ChildrenGiven)
+        return;
+    node->ChildrenGiven = true;
+    if (node->childIndicatorPolicy() == QTreeWidgetItem::ShowIndicator)
+        node->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicatorWhenChildless);
+    std::vector<TreeNode*> kept;
+    kept.swap(node->Kept);
+    if (kept.empty())
+        return;
+    QList<QTreeWidgetItem*> items;
+    items.reserve(qsizetype(kept.size()));
+    for (TreeNode* child : kept) {
+        child->GiveText();
+        if (!child->Kept.empty())
+            child->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+        items.append(child);
+    }
+    node->addChildren(items);
+    node->Given = std::move(kept);
+    // By position: an expand handler may add or remove nodes.
+    for (size_t i = 0; i < node->Given.size(); ++i) {
+        TreeNode* child = node->Given[i];
+        if (child->ExpandWhenAttached && child->treeWidget()) {
+            child->ExpandWhenAttached = false;
+            child->setExpanded(true);
+        }
+    }
+}
+
+void TreeControl::GiveBranch(TreeNode* node)
+{
+    std::vector<TreeNode*> below{node};
+    while (!below.empty()) {
+        TreeNode* next = below.back();
+        below.pop_back();
+        GiveChildren(next);
+        below.insert(below.end(), next->Given.begin(), next->Given.end());
+    }
 }
 
 void TreeControl::AttachPendingRoots()
@@ -311,15 +424,22 @@ int TreeControl::TextWidth(const QString& text) const
     // Summed from the advances of the single characters, which is quick for
     // tens of thousands of rows and never less than the text as drawn
     // (kerning and ligatures only narrow it), the fractions rounded up.
+    // Each advance is looked up once, when a text first holds it: asking the
+    // font is slow, and the rows shown use few of the 256.
     const QFontMetricsF metrics(font());
-    if (CharWidths.empty()) {
-        CharWidths.resize(256);
-        for (char16_t c = 0; c < 256; ++c)
-            CharWidths[c] = metrics.horizontalAdvance(QChar(c));
-    }
+    if (CharWidths.empty())
+        CharWidths.assign(256, -1);
     qreal width = 0;
-    for (QChar c : text)
-        width += c.unicode() < 256 ? CharWidths[c.unicode()] : metrics.horizontalAdvance(c);
+    for (QChar c : text) {
+        if (c.unicode() >= 256) {
+            width += metrics.horizontalAdvance(c);
+            continue;
+        }
+        qreal& advance = CharWidths[c.unicode()];
+        if (advance < 0)
+            advance = metrics.horizontalAdvance(c);
+        width += advance;
+    }
     return int(std::ceil(width)) + 1;
 }
 
@@ -337,23 +457,23 @@ int TreeControl::WidestRow() const
         const int size = style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).width();
         TextPadding = std::max(size - QFontMetrics(font()).horizontalAdvance(option.text), 0);
     }
-    // The rows shown are the roots and the children of open nodes shown; a
-    // parent comes before its children in the order of adding.
-    Compact();
+    // The rows shown: the roots, and under each open node its children. Only
+    // those are visited, however many nodes lie in closed branches.
     const int indent = indentation();
-    const int rootLeft = rootIsDecorated() ? indent : 0;
+    std::vector<std::pair<TreeNode*, int>> rows;  // a row and where its text starts
+    for (int i = 0; i < topLevelItemCount(); ++i)
+        rows.emplace_back(static_cast<TreeNode*>(topLevelItem(i)), rootIsDecorated() ? indent : 0);
     int widest = 0;
-    for (TreeNode* node : Nodes) {
-        const auto* parent = static_cast<const TreeNode*>(node->parent());
-        if (!parent)
-            node->RowLeft = node->treeWidget() ? rootLeft : -1;
-        else
-            node->RowLeft = parent->RowLeft >= 0 && parent->Open ? parent->RowLeft + indent : -1;
-        if (node->RowLeft < 0)
-            continue;
+    while (!rows.empty()) {
+        const auto [node, left] = rows.back();
+        rows.pop_back();
         if (node->TextWidth < 0)
-            node->TextWidth = TextWidth(node->text(0));
-        widest = std::max(widest, node->RowLeft + node->TextWidth + TextPadding);
+            node->TextWidth = TextWidth(node->Label);
+        widest = std::max(widest, left + node->TextWidth + TextPadding);
+        if (node->Open) {
+            for (TreeNode* child : node->Given)
+                rows.emplace_back(child, left + indent);
+        }
     }
     Widest = widest;
     return widest;

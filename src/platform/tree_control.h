@@ -3,9 +3,13 @@
 // tree, and nodes are added as the last child of the node with a given key.
 //
 // Nodes added under a root that the view has not shown yet are assembled off
-// the view and attached in one go when the control is first shown, which
-// roughly halves the cost of building a large tree. An expanded state set
-// before then is kept and applied when the node is attached.
+// the view and attached in one go when the control is first shown. The
+// children of a node are given to the view only when the node is first
+// expanded (or its whole branch is): until then they are kept in the node,
+// its expand button shown, so that building a large tree costs the view only
+// the rows it can show. An expanded state set on a node not yet given to the
+// view is kept and applied when it is. Walk the tree with ChildCount, Child
+// and ParentNode, which see every node whether the view holds it or not.
 //
 // The highlighted node is the node last chosen: a left press and release on
 // a node's row (a press dragged to another row chooses the row where it is
@@ -32,9 +36,12 @@ class TreeControl;
 class TreeNode : public QTreeWidgetItem {
 public:
     const QString& Key() const { return NodeKey; }
-    QString Text() const { return text(0); }
+    QString Text() const { return Label; }
     void SetText(const QString& text);
     TreeNode* FirstChild() const;
+    int ChildCount() const;
+    TreeNode* Child(int index) const;
+    TreeNode* ParentNode() const { return Parent; }
     bool Expanded() const;
     // Expanding a node raises the control's expand event (once it is shown).
     void SetExpanded(bool expanded);
@@ -43,15 +50,25 @@ public:
     int Position() const;
     bool Removed() const { return Owner == nullptr; }
 
+    ~TreeNode() override;
+
 private:
     friend class TreeControl;
     TreeNode(TreeControl* owner, const QString& key, const QString& text);
+    void GiveText();
 
     TreeControl* Owner;
+    TreeNode* Parent = nullptr;
     QString NodeKey;
+    QString Label;
+    // The children the view holds, in order (as the item has them), then
+    // those not yet given to it; there are none of these once ChildrenGiven.
+    std::vector<TreeNode*> Given;
+    std::vector<TreeNode*> Kept;
+    bool ChildrenGiven = false;
+    bool TextGiven = false;  // the item holds Label
     size_t Slot = 0;     // in the owner's order of adding
     int TextWidth = -1;  // measured when first shown; -1 until then
-    int RowLeft = -1;    // where its text starts in the column; -1 while not shown
     bool Open = false;   // expanded in the view
     bool ExpandWhenAttached = false;
 };
@@ -66,6 +83,10 @@ public:
     // returns null) a key that is already in the tree or a parent key that
     // names no node.
     TreeNode* Add(const QString& parentKey, const QString& key, const QString& text);
+
+    // Makes room for as many nodes in all, so that a large build does not
+    // grow the key index step by step.
+    void Reserve(int nodes);
 
     // The node at a 1-based position in the order of adding; null outside.
     TreeNode* Node(int position) const;
@@ -102,6 +123,9 @@ protected:
 private:
     friend class TreeNode;
     void AttachPendingRoots();
+    // Gives the node's kept children to the view in one insertion.
+    void GiveChildren(TreeNode* node);
+    void GiveBranch(TreeNode* node);
     void Forget(TreeNode* node);
     void Compact() const;
     // The node whose row (right of its expand button) holds pos; null
@@ -125,7 +149,7 @@ private:
     TreeNode* PressedOn = nullptr;  // the row a left press began on
     mutable int TextPadding = -1;   // the item's width beyond its text
     mutable int Widest = -1;        // the widest row shown; -1 until measured again
-    mutable std::vector<qreal> CharWidths;  // of the code points below 256 in the view's font
+    mutable std::vector<qreal> CharWidths;  // of the code points below 256 in the view's font; -1 until asked
 };
 
 }  // namespace platform

@@ -13,6 +13,7 @@
 #include "shell/node_key.h"
 #include "shell/selected_node.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace shell {
@@ -26,6 +27,29 @@ platform::TreeNode* Placeholder(const platform::TreeNode* club)
         return nullptr;
     platform::TreeNode* first = club->FirstChild();
     return first && KeyPrefix(first->Key()) == QLatin1String("dum") ? first : nullptr;
+}
+
+// The 1-based positions of a table's first count records grouped by their
+// link (0 to groups - 1), each group in table order; a record whose link is
+// outside that range is in no group. One pass over the table instead of one
+// per parent.
+template <typename Table, typename Link>
+std::vector<std::vector<int32_t>> Grouped(const Table& table, int32_t count, size_t groups, Link link)
+{
+    std::vector<std::vector<int32_t>> result(groups);
+    for (int32_t k = 1; k <= count; ++k) {
+        const int64_t group = link(table[size_t(k)]);
+        if (group >= 0 && uint64_t(group) < groups)
+            result[size_t(group)].push_back(k);
+    }
+    return result;
+}
+
+// By CountryId, which is a byte.
+template <typename Table>
+std::vector<std::vector<int32_t>> ByCountry(const Table& table, int32_t count)
+{
+    return Grouped(table, count, 256, [](const auto& record) { return int64_t(record.CountryId); });
 }
 
 }  // namespace
@@ -45,6 +69,8 @@ void frmMain::BuildTree()
 {
     using namespace data;
     const QString world = QStringLiteral("World");
+    TreeView1->Reserve(1 + FedCupCount + CountryCount + DivisionCount + 2 * ClubCount + CupCount + ShieldCount +
+                       PlayoffCount);
     AddNode(QString(), world, QStringLiteral("The World"));
     NewNode->SetExpanded(true);
 
@@ -54,23 +80,25 @@ void frmMain::BuildTree()
 
     bool stepTaken = false;
     const int32_t countryCount = CountryCount, divisionCount = DivisionCount, clubCount = ClubCount;
+    const auto divisionsOf = ByCountry(Divisions, divisionCount);
+    const auto clubsOf = Grouped(Clubs, clubCount, size_t(std::max(divisionCount, 0)),
+                                 [](const Club& club) { return int64_t(club.DivisionIndex); });
+    const auto cupsOf = ByCountry(Cups, CupCount);
+    const auto shieldsOf = ByCountry(Shields, ShieldCount);
+    const auto playoffsOf = ByCountry(Playoffs, PlayoffCount);
     for (CurrentRecord = 1; CurrentRecord <= countryCount; ++CurrentRecord) {
         const Country& country = Countries[size_t(CurrentRecord)];
         if (country.Listed == 0)
             continue;
         const QString countryKey = NodeKey("cou", CurrentRecord);
         AddNode(world, countryKey, platform::FromAnsi(country.Name.Text));
-        for (int32_t d = 1; d <= divisionCount; ++d) {
-            if (Divisions[size_t(d)].CountryId != country.Id)
-                continue;
+        for (const int32_t d : divisionsOf[country.Id]) {
             const QString divisionKey = NodeKey("div", d);
             // Refused under a second country of the same Id: its clubs are
             // already under the first.
             if (!AddNode(countryKey, divisionKey, platform::FromAnsi(Divisions[size_t(d)].Name.Text)))
                 continue;
-            for (int32_t c = 1; c <= clubCount; ++c) {
-                if (Clubs[size_t(c)].DivisionIndex != d - 1)
-                    continue;
+            for (const int32_t c : clubsOf[size_t(d - 1)]) {
                 const QString clubKey = NodeKey("clu", c);
                 AddNode(divisionKey, clubKey, platform::FromAnsi(Clubs[size_t(c)].Name.Text));
                 AddNode(clubKey, NodeKey("dum", c), QStringLiteral("dummy node"));
@@ -82,15 +110,13 @@ void frmMain::BuildTree()
             ProgressStep(LoadProgressStep);
             stepTaken = true;
         }
-        auto addCompetitions = [&](const auto& table, int32_t count, const char* prefix) {
-            for (int32_t k = 1; k <= count; ++k) {
-                if (table[size_t(k)].CountryId == country.Id)
-                    AddNode(countryKey, NodeKey(prefix, k), platform::FromAnsi(table[size_t(k)].Name.Text));
-            }
+        auto addCompetitions = [&](const auto& table, const std::vector<int32_t>& listed, const char* prefix) {
+            for (const int32_t k : listed)
+                AddNode(countryKey, NodeKey(prefix, k), platform::FromAnsi(table[size_t(k)].Name.Text));
         };
-        addCompetitions(Cups, CupCount, "cup");
-        addCompetitions(Shields, ShieldCount, "shi");
-        addCompetitions(Playoffs, PlayoffCount, "off");
+        addCompetitions(Cups, cupsOf[country.Id], "cup");
+        addCompetitions(Shields, shieldsOf[country.Id], "shi");
+        addCompetitions(Playoffs, playoffsOf[country.Id], "off");
     }
     SelectedNode = NewNode;
 }
@@ -140,8 +166,8 @@ void frmMain::TreeView1_ExpandBranch(platform::TreeNode* Node)
             }
             continue;  // a club holds only its placeholder or its players
         }
-        for (int i = 0; i < node->childCount(); ++i)
-            below.push_back(static_cast<platform::TreeNode*>(node->child(i)));
+        for (int i = 0; i < node->ChildCount(); ++i)
+            below.push_back(node->Child(i));
     }
     if (!any)
         return;

@@ -15,7 +15,12 @@ QString NodeKey(const char* prefix, int32_t position)
         length = 4;
     std::memcpy(key, prefix, length);
     const auto end = std::to_chars(key + length, key + sizeof key, position).ptr;
-    return QString::fromLatin1(key, qsizetype(end - key));
+    // Widened in place: quicker than a Latin-1 conversion for a few bytes.
+    QString text(qsizetype(end - key), Qt::Uninitialized);
+    QChar* out = text.data();
+    for (const char* c = key; c != end; ++c)
+        *out++ = QChar(uchar(*c));
+    return text;
 }
 
 QString KeyPrefix(const QString& key)

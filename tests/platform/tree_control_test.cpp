@@ -26,19 +26,19 @@ namespace {
 using platform::TreeControl;
 using platform::TreeNode;
 
-// The keys of the tree in the order a walk down the view meets them.
-void Walk(const QTreeWidgetItem* item, QStringList& keys)
+// The keys of the tree in the order a walk down it meets them.
+void Walk(const TreeNode* node, QStringList& keys)
 {
-    keys << static_cast<const TreeNode*>(item)->Key();
-    for (int i = 0; i < item->childCount(); ++i)
-        Walk(item->child(i), keys);
+    keys << node->Key();
+    for (int i = 0; i < node->ChildCount(); ++i)
+        Walk(node->Child(i), keys);
 }
 
 QStringList ViewKeys(const TreeControl& tree)
 {
     QStringList keys;
     for (int i = 0; i < tree.topLevelItemCount(); ++i)
-        Walk(tree.topLevelItem(i), keys);
+        Walk(static_cast<const TreeNode*>(tree.topLevelItem(i)), keys);
     return keys;
 }
 
@@ -67,8 +67,13 @@ TEST(TreeControl, AddsUnderKeysAndRefusesRepeatedOrUnknownKeys)
 
     tree.show();
     EXPECT_EQ(ViewKeys(tree), QStringList({"World", "cou1", "div1", "cou2"}));
+    root->SetExpanded(true);
     tree.Node("cou2")->SetText("Besquia!");
-    EXPECT_EQ(tree.Node("cou2")->text(0), "Besquia!");
+    EXPECT_EQ(tree.Node("cou2")->text(0), "Besquia!") << "the row shows the new text";
+    // A node renamed while its parent is closed shows the new text once open.
+    tree.Node("div1")->SetText("First League");
+    tree.Node("cou1")->SetExpanded(true);
+    EXPECT_EQ(tree.Node("div1")->text(0), "First League");
 }
 
 TEST(TreeControl, RemovedNodeStaysValidAndItsKeyIsFreeAgain)
@@ -181,6 +186,47 @@ QPoint ExpandButton(const TreeControl& tree, const QString& key)
 {
     const QRect row = tree.visualItemRect(tree.Node(key));
     return {row.left() - tree.indentation() / 2, row.center().y()};
+}
+
+// Children are given to the view when their node first opens: until then
+// the node shows an expand button, the expand handler still sees them (and
+// what it removes never reaches the view), and a node whose last child went
+// before it opened shows none.
+TEST(TreeControl, ClosedNodesKeepTheirChildrenBehindAnExpandButton)
+{
+    TreeControl tree;
+    tree.resize(200, 200);
+    QStringList seenByHandler;
+    tree.OnExpand = [&](TreeNode* node) {
+        for (int i = 0; i < node->ChildCount(); ++i)
+            seenByHandler << node->Child(i)->Key();
+        if (node->Key() == "clu1") {
+            tree.Add("clu1", "pla1", "A.Player");
+            tree.Remove("dum1");
+        }
+    };
+    tree.Add({}, "World", "The World")->SetExpanded(true);
+    tree.Add("World", "clu1", "Club");
+    tree.Add("clu1", "dum1", "dummy node");
+    tree.Add("World", "clu2", "Other");
+    tree.Add("clu2", "dum2", "dummy node");
+    tree.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tree));
+    EXPECT_EQ(tree.Node("clu1")->childCount(), 0) << "nothing below a closed node is in the view";
+    EXPECT_EQ(tree.Node("clu1")->ChildCount(), 1);
+
+    seenByHandler.clear();
+    QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, ExpandButton(tree, "clu1"));
+    EXPECT_TRUE(tree.Node("clu1")->isExpanded());
+    EXPECT_EQ(seenByHandler, QStringList{"dum1"});
+    ASSERT_EQ(tree.Node("clu1")->childCount(), 1);
+    EXPECT_EQ(static_cast<TreeNode*>(tree.Node("clu1")->child(0))->Key(), "pla1");
+    EXPECT_EQ(tree.Node("pla1")->text(0), "A.Player");
+    EXPECT_GT(tree.visualItemRect(tree.Node("pla1")).height(), 0) << "shown under its club";
+
+    tree.Remove("dum2");
+    QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, ExpandButton(tree, "clu2"));
+    EXPECT_FALSE(tree.Node("clu2")->isExpanded()) << "no button left to open it";
 }
 
 TEST(TreeControl, OnlyAChoiceMovesTheHighlight)

@@ -18,27 +18,26 @@ namespace {
 using namespace shell_test;
 
 // "key text" for every node, indented by two blanks per level.
-void Walk(const QTreeWidgetItem* item, int depth, QStringList& lines)
+void Walk(const platform::TreeNode* node, int depth, QStringList& lines)
 {
-    const auto* node = static_cast<const platform::TreeNode*>(item);
     lines << QString(depth * 2, u' ') + node->Key() + u' ' + node->Text();
-    for (int i = 0; i < item->childCount(); ++i)
-        Walk(item->child(i), depth + 1, lines);
+    for (int i = 0; i < node->ChildCount(); ++i)
+        Walk(node->Child(i), depth + 1, lines);
 }
 
 QStringList Lines(const platform::TreeControl& tree)
 {
     QStringList lines;
     for (int i = 0; i < tree.topLevelItemCount(); ++i)
-        Walk(tree.topLevelItem(i), 0, lines);
+        Walk(static_cast<const platform::TreeNode*>(tree.topLevelItem(i)), 0, lines);
     return lines;
 }
 
 QStringList ChildKeys(const platform::TreeNode* node)
 {
     QStringList keys;
-    for (int i = 0; i < node->childCount(); ++i)
-        keys << static_cast<const platform::TreeNode*>(node->child(i))->Key();
+    for (int i = 0; i < node->ChildCount(); ++i)
+        keys << node->Child(i)->Key();
     return keys;
 }
 
@@ -141,21 +140,21 @@ TEST(DataTree, TwoListedCountriesWithOneIdKeepTheRecordsUnderTheFirst)
 // which changes none of its nodes and keeps the view from growing.
 void ExpandOneByOne(platform::TreeNode* node)
 {
-    if (node->childCount() > 0 && !node->isExpanded())
+    if (node->ChildCount() > 0 && !node->isExpanded())
         node->SetExpanded(true);
-    for (int i = 0; i < node->childCount(); ++i)
-        ExpandOneByOne(static_cast<platform::TreeNode*>(node->child(i)));
+    for (int i = 0; i < node->ChildCount(); ++i)
+        ExpandOneByOne(node->Child(i));
     if (node->Key().startsWith(QLatin1String("clu")))
         node->SetExpanded(false);
 }
 
 // Whether every node with children is expanded.
-bool AllExpanded(const QTreeWidgetItem* item)
+bool AllExpanded(const platform::TreeNode* node)
 {
-    if (item->childCount() > 0 && !item->isExpanded())
+    if (node->ChildCount() > 0 && !node->isExpanded())
         return false;
-    for (int i = 0; i < item->childCount(); ++i)
-        if (!AllExpanded(item->child(i)))
+    for (int i = 0; i < node->ChildCount(); ++i)
+        if (!AllExpanded(node->Child(i)))
             return false;
     return true;
 }

@@ -279,8 +279,7 @@ void ClickNode(platform::TreeControl* tree, const QString& key)
     if (!node)
         throw std::runtime_error("no node " + key.toStdString());
     std::vector<platform::TreeNode*> above;
-    for (auto* parent = static_cast<platform::TreeNode*>(node->parent()); parent;
-         parent = static_cast<platform::TreeNode*>(parent->parent()))
+    for (platform::TreeNode* parent = node->ParentNode(); parent; parent = parent->ParentNode())
         above.insert(above.begin(), parent);
     for (platform::TreeNode* parent : above) {
         if (!parent->isExpanded())
