@@ -43,8 +43,8 @@ namespace {
 
 constexpr int Runs = 5;  // repetitions of each benchmark, for a median and a spread
 
-std::string Folder;  // the full world's Data folder, ending in '/'
-std::string Self;    // this program, for the first-save children
+std::string Folder;                                        // the full world's Data folder, ending in '/'
+std::string Self;                                          // this program, for the first-save children
 std::map<std::string, std::vector<uint8_t>> FileContents;  // by name: the eight files, or the seven saved
 
 bool IsWritten(const std::string& name)
@@ -175,8 +175,8 @@ void BuildSavedFiles(benchmark::State& state)
     data::LoadDataFiles();
     for (auto _ : state) {
         data::SaveBatch batch;
-        for (auto save : {data::SavePlayers, data::SaveDivisions, data::SaveFedCups, data::SaveCups,
-                          data::SaveShields, data::SavePlayoffs, data::SaveClubs})
+        for (auto save : {data::SavePlayers, data::SaveDivisions, data::SaveFedCups, data::SaveCups, data::SaveShields,
+                          data::SavePlayoffs, data::SaveClubs})
             save(batch);
         benchmark::DoNotOptimize(batch.Files.data());
         data::KeepStagingBuffers(batch);
@@ -192,8 +192,7 @@ Timed FirstSaveInChild(const char* what, std::string& failure)
     Timed t;
     FILE* child = popen(command.c_str(), "r");
     char line[256] = "";
-    if (!child || !std::fgets(line, sizeof line, child) ||
-        std::sscanf(line, "%lf %ld", &t.Seconds, &t.Faults) != 2)
+    if (!child || !std::fgets(line, sizeof line, child) || std::sscanf(line, "%lf %ld", &t.Seconds, &t.Faults) != 2)
         failure = std::string("the first-save child (") + what + ") failed: " + line;
     if (child && pclose(child) != 0)
         failure = std::string("the first-save child (") + what + ") failed: " + line;

@@ -27,8 +27,7 @@ public:
                 Times[run.run_name.function_name].push_back(run.GetAdjustedRealTime());
                 for (const auto& [name, counter] : run.counters)
                     Counters[run.run_name.function_name][name].push_back(counter.value);
-            }
-            else if (run.aggregate_name == "median")
+            } else if (run.aggregate_name == "median")
                 Medians[run.run_name.function_name] = run.GetAdjustedRealTime();
         }
         ConsoleReporter::ReportRuns(runs);

@@ -439,8 +439,8 @@ void SaveUnderProgressWindow(benchmark::State& state)
         // A left click on the Save button, as the window receives it.
         QMouseEvent press(QEvent::MouseButtonPress, inside, main->mapToGlobal(inside), Qt::LeftButton, Qt::LeftButton,
                           Qt::NoModifier);
-        QMouseEvent release(QEvent::MouseButtonRelease, inside, main->mapToGlobal(inside), Qt::LeftButton,
-                            Qt::NoButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, inside, main->mapToGlobal(inside), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
         QApplication::sendEvent(main, &press);
         QApplication::sendEvent(main, &release);
     }
@@ -493,8 +493,9 @@ int main(int argc, char** argv)
     if (ExpansionHandled > 0)
         std::printf("club's first expansion  %.2f us to the click's end, before the repaint\n", ExpansionHandled);
     for (const auto& [others, times] : ExpansionAfterOthers)
-        std::printf("club's first expansion after %d others opened: %.2f us to the click's end, %.2f us to the repaint\n",
-                    others, times.Handled, times.Painted);
+        std::printf(
+            "club's first expansion after %d others opened: %.2f us to the click's end, %.2f us to the repaint\n",
+            others, times.Handled, times.Painted);
     reporter.PrintTime("expand all", "ExpandAll", "ms", 1000);
     reporter.PrintRatio("save", "SaveUnderProgressWindow", "DataLayerSave");
     benchmark::Shutdown();

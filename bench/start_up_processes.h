@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <ctime>
+#include <fcntl.h>
 #include <optional>
 #include <poll.h>
 #include <spawn.h>
@@ -87,7 +87,7 @@ inline std::vector<char*> Pointers(std::vector<std::string>& texts)
 }
 
 struct FirstPaint {
-    double Milliseconds = 0;  // from just before the exec to the first paint
+    double Milliseconds = 0;   // from just before the exec to the first paint
     double PeakMegabytes = 0;  // the program's peak resident set at that moment
 };
 
@@ -147,8 +147,9 @@ public:
         posix_spawn_file_actions_addclose(&actions, report[0]);
         posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
         posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-        std::vector<std::string> arguments{"Xvfb", "-displayfd", std::to_string(report[1]), "-screen", "0",
-                                           "1280x1024x24", "-nolisten", "tcp", "-noreset"};
+        std::vector<std::string> arguments{"Xvfb",      "-displayfd", std::to_string(report[1]),
+                                           "-screen",   "0",          "1280x1024x24",
+                                           "-nolisten", "tcp",        "-noreset"};
         std::vector<char*> argv = Pointers(arguments);
         const int spawned = posix_spawnp(&Pid, "Xvfb", &actions, nullptr, argv.data(), environ);
         posix_spawn_file_actions_destroy(&actions);

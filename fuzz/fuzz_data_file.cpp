@@ -34,8 +34,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
 {
-    const auto result = reliability::CheckRoundTrip(reliability::DataFileKind::BRV_FUZZ_KIND,
-                                                    reliability::Bytes(bytes, bytes + size));
+    const auto result =
+        reliability::CheckRoundTrip(reliability::DataFileKind::BRV_FUZZ_KIND, reliability::Bytes(bytes, bytes + size));
     if (!result.Violation.empty()) {
         std::fprintf(stderr, "\n*** round-trip property broken: %s\n\n", result.Violation.c_str());
         std::abort();

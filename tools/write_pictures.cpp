@@ -21,10 +21,8 @@ bool WritePicture(const QString& folder, const QString& name, const QImage& pict
     const QString path = QDir(folder).filePath(name);
     QFile file(path);
     const QByteArray bytes = art::RawPictureBytes(picture);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() ||
-        !file.flush()) {
-        std::fprintf(stderr, "write-pictures: cannot write %s: %s\n", qPrintable(path),
-                     qPrintable(file.errorString()));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() || !file.flush()) {
+        std::fprintf(stderr, "write-pictures: cannot write %s: %s\n", qPrintable(path), qPrintable(file.errorString()));
         return false;
     }
     return true;

@@ -27,7 +27,8 @@ int main(int argc, char** argv)
 
     auto failures = sample_data::WriteDataFolder(folder);
     for (const auto& f : failures)
-        std::fprintf(stderr, "write-sample-data: %s: %s failed: %s\n", f.Path.c_str(), f.Call.c_str(), f.Reason.c_str());
+        std::fprintf(stderr, "write-sample-data: %s: %s failed: %s\n", f.Path.c_str(), f.Call.c_str(),
+                     f.Reason.c_str());
     if (!failures.empty())
         return 1;
     std::printf("write-sample-data: %s world written to %s\n", world.c_str(), folder.c_str());

@@ -303,8 +303,8 @@ bool ParseDataFolder(const std::string& folder, std::string& failed)
 
 int64_t RecordsParsed()
 {
-    return int64_t(Countries.Count) + Divisions.Count + FedCups.Count + Cups.Count + Shields.Count +
-           Playoffs.Count + Clubs.Count + Players.Count;
+    return int64_t(Countries.Count) + Divisions.Count + FedCups.Count + Cups.Count + Shields.Count + Playoffs.Count +
+           Clubs.Count + Players.Count;
 }
 
 }  // namespace floor_parser

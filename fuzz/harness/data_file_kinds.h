@@ -19,7 +19,7 @@ struct DataFileInfo {
     // The players file is read through its read-ahead buffer: a file that
     // ends early is refused, not read as zeros, and its count is never negative.
     bool Buffered;
-    bool Writable;          // "Country.bin" has no writer
+    bool Writable;  // "Country.bin" has no writer
 };
 
 // In the order start-up reads them.

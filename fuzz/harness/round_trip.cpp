@@ -103,8 +103,8 @@ RoundTripResult Run(const TableAccess<R>& t, const Bytes& bytes, LoadObserver* o
             return result;
         }
         if (t.Count != result.Count) {
-            result.Violation = "the count of " + file + " was " + std::to_string(result.Count) +
-                               " and came back as " + std::to_string(t.Count);
+            result.Violation = "the count of " + file + " was " + std::to_string(result.Count) + " and came back as " +
+                               std::to_string(t.Count);
             return result;
         }
         const std::vector<std::string> after = Dump(t);
@@ -163,14 +163,15 @@ std::string CheckLocated(const data::DataFileError& e, const DataFileInfo& info,
         problem("a short unbuffered file is read as zeros, not refused");
     if (e.What == Kind::EndOfFile && e.Offset != int64_t(fileSize))
         problem("the file ends at " + std::to_string(fileSize) + ", not at " + std::to_string(e.Offset));
-    const std::string where = e.Record == 0 ? std::string("record count")
-                                            : "record " + std::to_string(e.Record) + ", field " + e.Field;
+    const std::string where =
+        e.Record == 0 ? std::string("record count") : "record " + std::to_string(e.Record) + ", field " + e.Field;
     if (what.find("\"" + std::string(info.FileName) + "\"") == std::string::npos ||
         what.find(where) == std::string::npos)
         problem("its message \"" + what + "\" does not say \"" + where + "\"");
     if (what.find("offset " + std::to_string(e.Offset)) == std::string::npos)
         problem("its message \"" + what + "\" does not give the byte offset");
-    return problems.empty() ? problems : "the refusal of " + std::string(info.FileName) + " is not located: " + problems;
+    return problems.empty() ? problems
+                            : "the refusal of " + std::string(info.FileName) + " is not located: " + problems;
 }
 
 std::vector<std::string> DumpTable(DataFileKind kind)

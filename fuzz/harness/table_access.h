@@ -39,18 +39,13 @@ decltype(auto) WithTable(DataFileKind kind, F&& f)
         return f(TableAccess<Country>{info, Countries, CountryCount, LoadCountries, SaveCountryTable});
     case DataFileKind::Division:
         return f(TableAccess<Division>{info, Divisions, DivisionCount, LoadDivisions, SaveDivisions});
-    case DataFileKind::FedCup:
-        return f(TableAccess<FedCup>{info, FedCups, FedCupCount, LoadFedCups, SaveFedCups});
-    case DataFileKind::Cup:
-        return f(TableAccess<Cup>{info, Cups, CupCount, LoadCups, SaveCups});
-    case DataFileKind::Shield:
-        return f(TableAccess<Shield>{info, Shields, ShieldCount, LoadShields, SaveShields});
+    case DataFileKind::FedCup: return f(TableAccess<FedCup>{info, FedCups, FedCupCount, LoadFedCups, SaveFedCups});
+    case DataFileKind::Cup: return f(TableAccess<Cup>{info, Cups, CupCount, LoadCups, SaveCups});
+    case DataFileKind::Shield: return f(TableAccess<Shield>{info, Shields, ShieldCount, LoadShields, SaveShields});
     case DataFileKind::Playoff:
         return f(TableAccess<Playoff>{info, Playoffs, PlayoffCount, LoadPlayoffs, SavePlayoffs});
-    case DataFileKind::Club:
-        return f(TableAccess<Club>{info, Clubs, ClubCount, LoadClubs, SaveClubs});
-    case DataFileKind::Player:
-        break;
+    case DataFileKind::Club: return f(TableAccess<Club>{info, Clubs, ClubCount, LoadClubs, SaveClubs});
+    case DataFileKind::Player: break;
     }
     return f(TableAccess<Player>{info, Players, PlayerCount, LoadPlayers, SavePlayers});
 }

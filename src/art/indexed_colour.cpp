@@ -25,7 +25,10 @@ int Channel(QRgb colour, int channel)
     }
 }
 
-bool IsTransparent(QRgb pixel) { return qAlpha(pixel) < 128; }
+bool IsTransparent(QRgb pixel)
+{
+    return qAlpha(pixel) < 128;
+}
 
 // Counts of the opaque colours, ordered by value so that everything built from
 // them is the same on every run.
@@ -169,8 +172,8 @@ QImage ToIndexed8(const QImage& image, const QList<QRgb>& keep)
         std::vector<QRgb> kept;
         for (QRgb colour : keep) {
             colour |= 0xff000000u;
-            if (counts.count(colour) && std::find(kept.begin(), kept.end(), colour) == kept.end()
-                && int(kept.size()) < PaletteSize - first)
+            if (counts.count(colour) && std::find(kept.begin(), kept.end(), colour) == kept.end() &&
+                int(kept.size()) < PaletteSize - first)
                 kept.push_back(colour);
         }
         std::sort(kept.begin(), kept.end());

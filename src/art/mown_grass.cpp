@@ -4,8 +4,7 @@
 
 namespace art {
 
-void DrawMownGrass(QPainter& painter, const QRect& area, QColor top, QColor bottom, int stripePeriod,
-                   int stripeAlpha)
+void DrawMownGrass(QPainter& painter, const QRect& area, QColor top, QColor bottom, int stripePeriod, int stripeAlpha)
 {
     QLinearGradient fall(0, area.top(), 0, area.top() + area.height());
     fall.setColorAt(0.0, top);

@@ -7,7 +7,6 @@
 
 namespace art {
 
-void DrawMownGrass(QPainter& painter, const QRect& area, QColor top, QColor bottom, int stripePeriod,
-                   int stripeAlpha);
+void DrawMownGrass(QPainter& painter, const QRect& area, QColor top, QColor bottom, int stripePeriod, int stripeAlpha);
 
 }  // namespace art

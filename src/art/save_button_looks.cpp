@@ -41,8 +41,7 @@ void DrawFloppy(QPainter& painter, QRectF box)
     painter.drawPath(shell);
 
     // Shutter with its window onto the disk.
-    const QRectF shutter(box.left() + box.width() * 0.26, box.top() + 0.5, box.width() * 0.50,
-                         box.height() * 0.36);
+    const QRectF shutter(box.left() + box.width() * 0.26, box.top() + 0.5, box.width() * 0.50, box.height() * 0.36);
     QLinearGradient metal(shutter.topLeft(), shutter.topRight());
     metal.setColorAt(0.0, QColor(226, 230, 236));
     metal.setColorAt(1.0, QColor(150, 158, 170));
@@ -51,12 +50,12 @@ void DrawFloppy(QPainter& painter, QRectF box)
     painter.drawRect(shutter);
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(30, 36, 48));
-    painter.drawRect(QRectF(shutter.left() + shutter.width() * 0.60, shutter.top() + 3,
-                            shutter.width() * 0.22, shutter.height() - 6));
+    painter.drawRect(QRectF(shutter.left() + shutter.width() * 0.60, shutter.top() + 3, shutter.width() * 0.22,
+                            shutter.height() - 6));
 
     // Label, with a couple of ruled lines.
-    const QRectF label(box.left() + box.width() * 0.14, box.top() + box.height() * 0.50,
-                       box.width() * 0.72, box.height() * 0.46);
+    const QRectF label(box.left() + box.width() * 0.14, box.top() + box.height() * 0.50, box.width() * 0.72,
+                       box.height() * 0.46);
     painter.setBrush(QColor(246, 246, 238));
     painter.setPen(QPen(QColor(120, 130, 150), 1));
     painter.drawRoundedRect(label, 1.5, 1.5);
@@ -81,9 +80,7 @@ void DrawCaption(QPainter& painter, QColor colour)
 
 QImage StripUnderButton()
 {
-    return ToolbarStrip()
-        .copy(SaveButtonLeft, 0, SaveLookSize, SaveLookSize)
-        .convertToFormat(QImage::Format_RGB32);
+    return ToolbarStrip().copy(SaveButtonLeft, 0, SaveLookSize, SaveLookSize).convertToFormat(QImage::Format_RGB32);
 }
 
 const QRectF FloppyBox(18.5, 8.5, 37, 38);

@@ -14,8 +14,8 @@ namespace art {
 
 namespace {
 
-constexpr int BandHeight = 68;   // the green heading
-constexpr int PitchTop = 248;    // where the pitch begins
+constexpr int BandHeight = 68;  // the green heading
+constexpr int PitchTop = 248;   // where the pitch begins
 constexpr int Centre = SplashWidth / 2;
 
 const QColor Chalk(246, 250, 240);

@@ -21,7 +21,7 @@ struct CompetitionTail {
     std::array<uint8_t, 6> TailBytes{};      // 1..5
     int32_t TailLongA = 0;
     int32_t TailLongB = 0;
-    uint8_t ItemCount = 0;                            // 0..100
+    uint8_t ItemCount = 0;                              // 0..100
     std::array<CompetitionItem, MaxItems + 1> Items{};  // 1..ItemCount
 };
 

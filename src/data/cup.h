@@ -21,7 +21,7 @@ struct CupEntry {
 struct Cup {
     uint8_t CountryId = 0;  // the Id of the country it is listed under
     CountedString Name;
-    uint8_t EntryCount = 0;                                // 0..200
+    uint8_t EntryCount = 0;                             // 0..200
     std::array<CupEntry, MaxCupEntries + 1> Entries{};  // 1..EntryCount
     CompetitionTail<12> Tail;
 };

@@ -27,15 +27,15 @@ std::string Range(int64_t min, int64_t max)
 
 }  // namespace
 
-DataFileError::DataFileError(Kind kind, std::string file, int32_t record, std::string field, int64_t value,
-                             int64_t min, int64_t max, int64_t offset, std::string message)
+DataFileError::DataFileError(Kind kind, std::string file, int32_t record, std::string field, int64_t value, int64_t min,
+                             int64_t max, int64_t offset, std::string message)
     : std::runtime_error(std::move(message)), What(kind), File(std::move(file)), Record(record),
       Field(std::move(field)), Value(value), Min(min), Max(max), Offset(offset)
 {
 }
 
-DataFileError OutOfRange(const std::string& file, int32_t record, const std::string& field, int64_t value,
-                         int64_t min, int64_t max, int64_t offset)
+DataFileError OutOfRange(const std::string& file, int32_t record, const std::string& field, int64_t value, int64_t min,
+                         int64_t max, int64_t offset)
 {
     std::string message = Where(file, record, field) + ": the value " + std::to_string(value) +
                           " is outside the allowed range (" + Range(min, max) + ") at byte offset " +

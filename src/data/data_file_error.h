@@ -1,8 +1,8 @@
 #pragma once
 // A data file that the editor refuses to load: a value beyond the limits of
 // its format, a players file that ends too early, a read the system failed,
-// or a file that is there but cannot be opened or is not a regular file. The message names the file, the record, the field, the value, the
-// allowed range and the byte offset, so that the user can find it.
+// or a file that is there but cannot be opened or is not a regular file. The message names the file, the record, the
+// field, the value, the allowed range and the byte offset, so that the user can find it.
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -24,8 +24,8 @@ struct DataFileError : std::runtime_error {
                   int64_t max, int64_t offset, std::string message);
 };
 
-DataFileError OutOfRange(const std::string& file, int32_t record, const std::string& field, int64_t value,
-                         int64_t min, int64_t max, int64_t offset);
+DataFileError OutOfRange(const std::string& file, int32_t record, const std::string& field, int64_t value, int64_t min,
+                         int64_t max, int64_t offset);
 DataFileError EndOfFile(const std::string& file, int32_t record, const std::string& field, int64_t offset);
 DataFileError ReadFailed(const std::string& file, int32_t record, const std::string& field, int64_t offset,
                          const std::string& reason);

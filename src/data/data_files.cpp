@@ -7,6 +7,7 @@
 
 namespace data {
 
+// clang-format off
 void LoadCountries() { LoadTable(CountryFileName, Countries, CountryCount, CountryCapacity); }
 void LoadDivisions() { LoadTable(DivisionFileName, Divisions, DivisionCount, DivisionCapacity); }
 void LoadFedCups() { LoadTable(FedCupFileName, FedCups, FedCupCount, FedCupCapacity); }
@@ -22,6 +23,7 @@ void SaveCups(SaveBatch& batch) { SaveTable(batch, CupFileName, Cups, CupCount);
 void SaveShields(SaveBatch& batch) { SaveTable(batch, ShieldFileName, Shields, ShieldCount); }
 void SavePlayoffs(SaveBatch& batch) { SaveTable(batch, PlayoffFileName, Playoffs, PlayoffCount); }
 void SaveClubs(SaveBatch& batch) { SaveTable(batch, ClubFileName, Clubs, ClubCount); }
+// clang-format on
 
 platform::files::FolderLock& DataFolderLock()
 {

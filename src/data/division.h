@@ -11,7 +11,7 @@ namespace data {
 struct Division {
     CountedString Name;  // tree text; renamed with 1 to 25 characters
     uint8_t Byte1 = 0, Byte2 = 0, Byte3 = 0, Byte4 = 0;
-    uint8_t CountryId = 0;  // the Id of the division's country
+    uint8_t CountryId = 0;                 // the Id of the division's country
     std::array<uint8_t, 106> ByteTable{};  // stored whole, index 0 first, no count
     int32_t Long1 = 0, Long2 = 0, Long3 = 0;
     uint8_t Byte5 = 0, Byte6 = 0, Byte7 = 0, Byte8 = 0, Byte9 = 0, Byte10 = 0, Byte11 = 0, Byte12 = 0;

@@ -242,10 +242,7 @@ public:
     {
         std::memcpy(Room(field, N), v.data(), N);
     }
-    void Text(const char* field, const CountedString& v)
-    {
-        WriteCountedString(Room(field, 4 + v.Text.size()), v.Text);
-    }
+    void Text(const char* field, const CountedString& v) { WriteCountedString(Room(field, 4 + v.Text.size()), v.Text); }
     template <class T>
     void Count(const char* field, T v, int64_t min, int64_t max)
     {

@@ -25,8 +25,7 @@ int64_t BufferedOffset()
 // is being read, for the message of a file that ends too early.
 class BufferedFieldReader : public ReadPosition {
 public:
-    explicit BufferedFieldReader(std::string file)
-        : ReadPosition(std::move(file), MinSurnameLength, MaxSurnameLength)
+    explicit BufferedFieldReader(std::string file) : ReadPosition(std::move(file), MinSurnameLength, MaxSurnameLength)
     {
     }
     const char* Field = "count";

@@ -16,9 +16,9 @@ namespace data {
 constexpr int32_t ReadBufferSize = 49152;  // 0xC000
 
 extern std::array<uint8_t, ReadBufferSize> ReadBuffer;
-extern int32_t BufferPos;     // next byte to take from ReadBuffer
-extern int32_t BufferFill;    // bytes the last fill delivered
-extern int64_t BufferStart;   // file offset of ReadBuffer[0]
+extern int32_t BufferPos;    // next byte to take from ReadBuffer
+extern int32_t BufferFill;   // bytes the last fill delivered
+extern int64_t BufferStart;  // file offset of ReadBuffer[0]
 
 // Thrown by the buffered reads when the file has no more bytes; LoadPlayers
 // turns it into a located DataFileError.

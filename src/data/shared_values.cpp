@@ -10,7 +10,7 @@ uint8_t SaveProgressStep = 24;
 
 namespace {
 std::function<void(int16_t)> ShowProgress;
-}
+}  // namespace
 
 void ProgressStep(int amount)
 {

@@ -9,8 +9,8 @@
 namespace data {
 namespace {
 std::map<std::string, bool> Loaded;
-std::map<std::string, FileBytes, std::less<>> Staging;  // by file name
-std::map<std::string, int64_t, std::less<>> LoadedSizes;              // by file name
+std::map<std::string, FileBytes, std::less<>> Staging;    // by file name
+std::map<std::string, int64_t, std::less<>> LoadedSizes;  // by file name
 }  // namespace
 
 FileBytes TakeStagingBuffer(const char* fileName)

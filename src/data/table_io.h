@@ -117,8 +117,9 @@ int64_t FileSize(const std::vector<R>& table, int32_t count)
 // checked field by field, so a writer that disagrees with the counter stops
 // with a RecordSizeError that names the field, never writing past the room.
 template <class R, class AfterRecord = void (*)(int32_t)>
-void SaveTable(SaveBatch& batch, const char* fileName, const std::vector<R>& table, int32_t count,
-               AfterRecord afterRecord = [](int32_t) {})
+void SaveTable(
+    SaveBatch& batch, const char* fileName, const std::vector<R>& table, int32_t count,
+    AfterRecord afterRecord = [](int32_t) {})
 {
     if (!WasLoaded(fileName))
         return;

@@ -64,11 +64,8 @@ void EditorDialog::keyPressEvent(QKeyEvent* event)
             button->click();
         event->accept();
         return;
-    case Qt::Key_Escape:
-        event->accept();
-        return;
-    default:
-        QDialog::keyPressEvent(event);
+    case Qt::Key_Escape: event->accept(); return;
+    default: QDialog::keyPressEvent(event);
     }
 }
 

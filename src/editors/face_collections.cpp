@@ -35,16 +35,13 @@ const platform::ImageCollection* FaceCollections::BackHair(int hairColour, int r
     if (race < 0 || race >= RaceCount)
         return nullptr;
     switch (hairColour) {
-    case 0:
-        return &BlackBhair[size_t(race)];
+    case 0: return &BlackBhair[size_t(race)];
     case 2:
         if (auto found = BrownBhair.find(race); found != BrownBhair.end())
             return &found->second;
         return nullptr;
-    case 3:
-        return race == 0 ? &RedBhair : nullptr;
-    case 4:
-        return race == 0 ? &BlondeBhair : nullptr;
+    case 3: return race == 0 ? &RedBhair : nullptr;
+    case 4: return race == 0 ? &BlondeBhair : nullptr;
     default:  // grey hair shows no back hair
         return nullptr;
     }

@@ -13,7 +13,7 @@ namespace editors {
 inline constexpr int RaceCount = 5;
 
 struct FaceCollections {
-    platform::ImageCollection BackImages;  // 8 photo backgrounds, 122 x 118
+    platform::ImageCollection BackImages;                     // 8 photo backgrounds, 122 x 118
     std::array<platform::ImageCollection, RaceCount> Eyes;    // 5 heads with eyes each, 100 x 120
     std::array<platform::ImageCollection, RaceCount> Chins;   // 12 each, 100 x 72
     std::array<platform::ImageCollection, RaceCount> Mouths;  // 7 each, 37 x 23

@@ -14,8 +14,7 @@ namespace {
 
 bool SelectedPlayerExists()
 {
-    return SelectedPlayer >= 1 && SelectedPlayer <= data::PlayerCount &&
-           size_t(SelectedPlayer) < data::Players.size();
+    return SelectedPlayer >= 1 && SelectedPlayer <= data::PlayerCount && size_t(SelectedPlayer) < data::Players.size();
 }
 
 }  // namespace
@@ -36,8 +35,9 @@ QString FaceOutsideLimits(const data::Player& player)
     };
     for (const Limit& limit : limits) {
         if (limit.Value > limit.Last)
-            return QStringLiteral("This player's %1 (%2) is not one the face editor knows (0 to %3), so the face "
-                                  "cannot be edited.")
+            return QStringLiteral(
+                       "This player's %1 (%2) is not one the face editor knows (0 to %3), so the face "
+                       "cannot be edited.")
                 .arg(QLatin1String(limit.What))
                 .arg(limit.Value)
                 .arg(limit.Last);

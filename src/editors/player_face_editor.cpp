@@ -23,8 +23,14 @@ namespace {
 constexpr QSize ClientSize(432, 205);
 constexpr QSize PhotoSize(130, 128);
 
-QFont RowFont() { return EditorDialog::SansSerif(9.75, true); }
-QFont FrameFont() { return EditorDialog::SansSerif(8.25, true); }
+QFont RowFont()
+{
+    return EditorDialog::SansSerif(9.75, true);
+}
+QFont FrameFont()
+{
+    return EditorDialog::SansSerif(8.25, true);
+}
 
 QRadioButton* NewOption(QWidget* parent, const QString& name, QRect geometry, const char* caption)
 {
@@ -178,10 +184,9 @@ void frmPlayerFaceEditor::LoadFace()
 void frmPlayerFaceEditor::DrawFace()
 {
     UpdateControls();
-    const PhotofitFace face{FaceRace, FaceHairColour, FaceHairStyle, FaceEyes,      FaceChin,
-                            FaceMouth, FaceNose,      FaceBeard,     FaceBackground};
-    ComposePhotofit(Photo->Surface(), face, Collections, Hair, data::GraphicsPath,
-                    tmpImage, Files);
+    const PhotofitFace face{FaceRace,  FaceHairColour, FaceHairStyle, FaceEyes,      FaceChin,
+                            FaceMouth, FaceNose,       FaceBeard,     FaceBackground};
+    ComposePhotofit(Photo->Surface(), face, Collections, Hair, data::GraphicsPath, tmpImage, Files);
     ++Compositions;
     Photo->RepaintNow();
 }

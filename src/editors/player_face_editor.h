@@ -31,7 +31,7 @@ class QRadioButton;
 
 namespace platform {
 class PersistentSurface;
-}
+}  // namespace platform
 
 namespace editors {
 
@@ -76,7 +76,7 @@ private:
     HairTables Hair;
     FaceCollections Collections;
     platform::ImageCollection tmpImage;
-    PhotofitFiles Files;  // BeardFile and HairFile of the last composition with bitmaps
+    PhotofitFiles Files;   // BeardFile and HairFile of the last composition with bitmaps
     int Compositions = 0;  // how many times the picture has been composed
 
     std::array<QPushButton*, 12> AppButton{};

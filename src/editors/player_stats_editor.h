@@ -20,7 +20,7 @@ class QPushButton;
 
 namespace data {
 struct Player;
-}
+}  // namespace data
 
 namespace editors {
 

@@ -64,8 +64,8 @@ Bitmap* SelectBitmap(MemoryContext* context, Bitmap* bitmap)
     return std::exchange(context->Selected, bitmap);
 }
 
-void CopyBlock(SurfaceHandle surface, int32_t x, int32_t y, int32_t width, int32_t height,
-               const MemoryContext* source, int32_t sourceX, int32_t sourceY)
+void CopyBlock(SurfaceHandle surface, int32_t x, int32_t y, int32_t width, int32_t height, const MemoryContext* source,
+               int32_t sourceX, int32_t sourceY)
 {
     if (!surface || surface->isNull() || !source || !source->Selected || width <= 0 || height <= 0)
         return;

@@ -61,8 +61,8 @@ Bitmap* SelectBitmap(MemoryContext* context, Bitmap* bitmap);
 // bitmap to (x, y) of the surface, unchanged. Only what lies inside both the
 // bitmap and the surface is copied: a context without a bitmap copies
 // nothing, and a width or height of 0 or less copies nothing.
-void CopyBlock(SurfaceHandle surface, int32_t x, int32_t y, int32_t width, int32_t height,
-               const MemoryContext* source, int32_t sourceX, int32_t sourceY);
+void CopyBlock(SurfaceHandle surface, int32_t x, int32_t y, int32_t width, int32_t height, const MemoryContext* source,
+               int32_t sourceX, int32_t sourceY);
 
 // Invalidates the region of the window and repaints it from the surface
 // before returning.

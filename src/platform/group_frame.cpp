@@ -14,7 +14,9 @@ constexpr int CaptionGap = 2;
 
 }  // namespace
 
-GroupFrame::GroupFrame(const QString& caption, QWidget* parent) : QGroupBox(caption, parent) {}
+GroupFrame::GroupFrame(const QString& caption, QWidget* parent) : QGroupBox(caption, parent)
+{
+}
 
 QRect GroupFrame::CaptionRect() const
 {

@@ -24,10 +24,8 @@ bool HasDirectPixels(const QImage& surface)
     switch (surface.format()) {
     case QImage::Format_RGB32:
     case QImage::Format_ARGB32:
-    case QImage::Format_ARGB32_Premultiplied:
-        return true;
-    default:
-        return false;
+    case QImage::Format_ARGB32_Premultiplied: return true;
+    default: return false;
     }
 }
 
@@ -147,8 +145,9 @@ std::string FindIgnoringCase(const std::string& path)
             std::vector<std::string> entries;
             files::sys::ListFolder(found.empty() ? "." : found.c_str(), entries);
             std::sort(entries.begin(), entries.end());
-            const auto match = std::find_if(entries.begin(), entries.end(),
-                                            [&](const std::string& entry) { return SameIgnoringCase(entry, names[i]); });
+            const auto match = std::find_if(entries.begin(), entries.end(), [&](const std::string& entry) {
+                return SameIgnoringCase(entry, names[i]);
+            });
             if (match == entries.end())
                 return {};
             found += *match;

@@ -2,7 +2,9 @@
 
 namespace platform {
 
-OptionButton::OptionButton(const QString& caption, QWidget* parent) : QRadioButton(caption, parent) {}
+OptionButton::OptionButton(const QString& caption, QWidget* parent) : QRadioButton(caption, parent)
+{
+}
 
 bool OptionButton::hitButton(const QPoint& pos) const
 {

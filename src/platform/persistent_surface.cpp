@@ -5,8 +5,7 @@
 
 namespace platform {
 
-PersistentSurface::PersistentSurface(QSize size, QWidget* parent)
-    : QWidget(parent), Image(size, QImage::Format_RGB32)
+PersistentSurface::PersistentSurface(QSize size, QWidget* parent) : QWidget(parent), Image(size, QImage::Format_RGB32)
 {
     Image.fill(Qt::black);
     resize(size);

@@ -67,9 +67,9 @@ private:
     std::vector<TreeNode*> Kept;
     bool ChildrenGiven = false;
     bool TextGiven = false;  // the item holds Label
-    size_t Slot = 0;     // in the owner's order of adding
-    int TextWidth = -1;  // measured when first shown; -1 until then
-    bool Open = false;   // expanded in the view
+    size_t Slot = 0;         // in the owner's order of adding
+    int TextWidth = -1;      // measured when first shown; -1 until then
+    bool Open = false;       // expanded in the view
     bool ExpandWhenAttached = false;
 };
 
@@ -142,13 +142,13 @@ private:
     // look-up by position closes the holes.
     mutable std::vector<TreeNode*> Nodes;
     mutable size_t Holes = 0;
-    std::vector<TreeNode*> PendingRoots;         // not yet given to the view
-    std::vector<TreeNode*> PendingExpanded;      // expanded before they were attached
+    std::vector<TreeNode*> PendingRoots;     // not yet given to the view
+    std::vector<TreeNode*> PendingExpanded;  // expanded before they were attached
     std::vector<std::unique_ptr<TreeNode>> RemovedNodes;
-    TreeNode* Chosen = nullptr;     // the highlighted node
-    TreeNode* PressedOn = nullptr;  // the row a left press began on
-    mutable int TextPadding = -1;   // the item's width beyond its text
-    mutable int Widest = -1;        // the widest row shown; -1 until measured again
+    TreeNode* Chosen = nullptr;             // the highlighted node
+    TreeNode* PressedOn = nullptr;          // the row a left press began on
+    mutable int TextPadding = -1;           // the item's width beyond its text
+    mutable int Widest = -1;                // the widest row shown; -1 until measured again
     mutable std::vector<qreal> CharWidths;  // of the code points below 256 in the view's font; -1 until asked
 };
 

@@ -31,8 +31,8 @@ void DBButton::ReleaseLook(Look& look)
     look = Look{};
 }
 
-void DBButton::add(const std::string& NormalGfxPath, const std::string& OverGfxPath,
-                   const std::string& PressedGfxPath, const std::string& DisabledGfxPath, platform::WindowHandle Window, platform::SurfaceHandle Surface,
+void DBButton::add(const std::string& NormalGfxPath, const std::string& OverGfxPath, const std::string& PressedGfxPath,
+                   const std::string& DisabledGfxPath, platform::WindowHandle Window, platform::SurfaceHandle Surface,
                    int32_t top, int32_t left, int32_t bottom, int32_t right)
 {
     ButtonRect = {left, top, right, bottom};

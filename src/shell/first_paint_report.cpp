@@ -51,7 +51,8 @@ public:
         if (!Seen && event->type() == QEvent::Paint && target->isWidgetType() &&
             static_cast<QWidget*>(target)->window()->objectName() == WindowName) {
             Seen = true;
-            QMetaObject::invokeMethod(this, [] { ReportAndEnd(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [] { ReportAndEnd(); }, Qt::QueuedConnection);
         }
         return false;
     }

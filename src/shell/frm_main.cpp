@@ -107,7 +107,7 @@ frmMain::frmMain() : platform::PersistentSurface(QSize(700, 480))
     // Mouse events over a control stay with it; the window's own handlers see
     // only the parts of the client area that no control covers.
     for (QWidget* control : std::initializer_list<QWidget*>{Title, NameLabel, HelpLabel, Label1, InitialEdit, NameEdit,
-                                                           CmdFaceEditor, CmdStatsEditor, TreeView1})
+                                                            CmdFaceEditor, CmdStatsEditor, TreeView1})
         control->setAttribute(Qt::WA_NoMousePropagation);
 
     setTabOrder(TreeView1, InitialEdit);

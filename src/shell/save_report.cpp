@@ -21,11 +21,13 @@ QString SaveFailureMessage(const std::vector<data::FileFailure>& failures)
         if (!failure.CallPath.empty() && failure.CallPath != failure.Path)
             call += QStringLiteral(" of ") + pathText(failure.CallPath);
         if (failure.Replaced)
-            message += QStringLiteral("\n%1\nThe new file is in place, but the system could not confirm that it "
-                                      "is safely on disk (%2: %3).\n")
+            message += QStringLiteral(
+                           "\n%1\nThe new file is in place, but the system could not confirm that it "
+                           "is safely on disk (%2: %3).\n")
                            .arg(path, call, reason);
         else
-            message += QStringLiteral("\n%1\n%2 (%3). The file is as it was before the save.\n").arg(path, reason, call);
+            message +=
+                QStringLiteral("\n%1\n%2 (%3). The file is as it was before the save.\n").arg(path, reason, call);
     }
     message += QStringLiteral("\nYour edits are still in memory: put the problem right and save again.");
     return message;

@@ -39,21 +39,19 @@ bool LockDataFolder()
     auto& lock = data::DataFolderLock();
     switch (lock.Take(data::DataPath)) {
     case platform::files::FolderLock::State::Locked:
-    case platform::files::FolderLock::State::Missing:
-        return true;
+    case platform::files::FolderLock::State::Missing: return true;
     case platform::files::FolderLock::State::InUse:
         QMessageBox::critical(nullptr, Texts[0],
                               QStringLiteral("The data files are already open in another Data Editor.\n\n"
                                              "No file was changed. The editor will now close."));
         return false;
     default:
-        QMessageBox::critical(
-            nullptr, Texts[0],
-            QStringLiteral("The Data folder could not be locked for this editor:\n\n%1\n%2 (%3)\n\n"
-                           "No file was changed. The editor will now close.")
-                .arg(QFile::decodeName(QByteArray::fromStdString(lock.Folder())),
-                     QString::fromLocal8Bit(platform::files::ErrorText(lock.Errno()).c_str()),
-                     QString::fromLatin1(lock.Call())));
+        QMessageBox::critical(nullptr, Texts[0],
+                              QStringLiteral("The Data folder could not be locked for this editor:\n\n%1\n%2 (%3)\n\n"
+                                             "No file was changed. The editor will now close.")
+                                  .arg(QFile::decodeName(QByteArray::fromStdString(lock.Folder())),
+                                       QString::fromLocal8Bit(platform::files::ErrorText(lock.Errno()).c_str()),
+                                       QString::fromLatin1(lock.Call())));
         return false;
     }
 }

@@ -1,7 +1,7 @@
 // The pictures compiled into the program are the ones the art code draws,
 // colour for colour; and the raw form they travel in keeps any image exactly.
-#include "art/app_icon.h"
 #include "art/built_in/built_in_pictures.h"
+#include "art/app_icon.h"
 #include "art/fonts.h"
 #include "art/raw_picture.h"
 #include "art/splash_picture.h"

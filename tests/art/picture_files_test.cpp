@@ -53,12 +53,11 @@ QImage MainWindowPreview(bool overSave)
     painter.drawImage(1, 76, art::MainBackground());
     const QFont narrow = art::PictureFont("Arial Narrow", 15, true);
     Label(painter, {656, 48, 41, 25}, art::PictureFont("Arial", 19), Qt::white, "v1.2", Qt::AlignLeft);
-    Label(painter, {29, 103, 329, 25}, art::PictureFont("Arial Narrow", 21, true), Qt::white,
-          "BRV2000 Data Editor", Qt::AlignLeft);
+    Label(painter, {29, 103, 329, 25}, art::PictureFont("Arial Narrow", 21, true), Qt::white, "BRV2000 Data Editor",
+          Qt::AlignLeft);
     Label(painter, {24, 160, 420, 25}, narrow, Qt::white, "Club name (Max. 12 Characters)", Qt::AlignLeft);
     painter.fillRect(51, 208, 326, 25, Qt::black);
-    Label(painter, {53, 210, 320, 21}, art::PictureFont("Arial", 16, true), Qt::white, "Brenvia Town",
-          Qt::AlignLeft);
+    Label(painter, {53, 210, 320, 21}, art::PictureFont("Arial", 16, true), Qt::white, "Brenvia Town", Qt::AlignLeft);
     Label(painter, {27, 256, 411, 198}, narrow, Qt::white,
           "Select the Competition, Club or Player name that you want to change by using the tree.  "
           "Once selected the name will appear in the above text control for you to edit.  (Note: there "

@@ -67,7 +67,8 @@ TEST_F(ArtPictures, SplashHoldsTheSolidBlackBarBoxAndNothingBlackAroundIt)
     // is exactly 332 x 30.
     const QRect outside[] = {{80, 203, 332, 1}, {80, 234, 332, 1}, {79, 204, 1, 30}, {412, 204, 1, 30}};
     for (const QRect& edge : outside) {
-        SCOPED_TRACE(QString("%1,%2 %3x%4").arg(edge.x()).arg(edge.y()).arg(edge.width()).arg(edge.height()).toStdString());
+        SCOPED_TRACE(
+            QString("%1,%2 %3x%4").arg(edge.x()).arg(edge.y()).arg(edge.width()).arg(edge.height()).toStdString());
         EXPECT_GT(LightnessIn(splash, edge).Lightest, 60);
     }
 }
@@ -123,8 +124,8 @@ TEST_F(ArtPictures, SaveOverLookIsPlainlyDifferentFromTheNormalLook)
     int differing = 0;
     for (int y = 0; y < 75; ++y)
         for (int x = 0; x < 75; ++x)
-            differing += art_test::Lightness(normal.pixel(x, y)) - art_test::Lightness(over.pixel(x, y)) > 20
-                      || art_test::Lightness(over.pixel(x, y)) - art_test::Lightness(normal.pixel(x, y)) > 20;
+            differing += art_test::Lightness(normal.pixel(x, y)) - art_test::Lightness(over.pixel(x, y)) > 20 ||
+                         art_test::Lightness(over.pixel(x, y)) - art_test::Lightness(normal.pixel(x, y)) > 20;
     EXPECT_GT(differing, 75 * 75 / 3);
 }
 

@@ -12,8 +12,8 @@
 
 namespace {
 
-using test::ByteVector;
 using test::Bytes;
+using test::ByteVector;
 
 ByteVector Saved(const test::Format& format)
 {
@@ -118,23 +118,44 @@ TEST(Alterations, ShortFileReadsZerosAndIsWrittenAtFullLength)
     };
     const auto zeros = [](size_t n) { return ByteVector(n, 0); };
     const Case cases[] = {
-        {"club ends inside Text1", data::ClubFileName,
-         Bytes().Long(1).Text("AB").Long(5).Raw("xy").Data,
-         Bytes().Long(1).Text("AB").Text(std::string("xy\0\0\0", 5)).Long(0).Byte(0).Byte(0).Long(0)
-             .Long(0).Integer(0).Byte(0).Raw({0, 0}).Text(std::string(1, '\0')).Byte(0).Byte(0).Raw(zeros(25))
+        {"club ends inside Text1", data::ClubFileName, Bytes().Long(1).Text("AB").Long(5).Raw("xy").Data,
+         Bytes()
+             .Long(1)
+             .Text("AB")
+             .Text(std::string("xy\0\0\0", 5))
+             .Long(0)
+             .Byte(0)
+             .Byte(0)
+             .Long(0)
+             .Long(0)
+             .Integer(0)
+             .Byte(0)
+             .Raw({0, 0})
+             .Text(std::string(1, '\0'))
+             .Byte(0)
+             .Byte(0)
+             .Raw(zeros(25))
              .Data},
         {"division ends inside Long1", data::DivisionFileName,
          Bytes().Long(1).Text("Div").Raw(zeros(111)).Raw({0x34, 0x12}).Data,
          Bytes().Long(1).Text("Div").Raw(zeros(111)).Long(0x1234).Raw(zeros(8 + 8 + 12 + 2 + 8 + 3)).Data},
         {"count of two bytes, no records", data::DivisionFileName, Bytes().Raw({0x02, 0x00}).Data,
-         Bytes().Long(2).Text(std::string(1, '\0')).Raw(zeros(156)).Text(std::string(1, '\0')).Raw(zeros(156))
-             .Data},
+         Bytes().Long(2).Text(std::string(1, '\0')).Raw(zeros(156)).Text(std::string(1, '\0')).Raw(zeros(156)).Data},
         {"cup ends after its name", data::CupFileName, Bytes().Long(1).Byte(9).Text("Cup").Data,
          Bytes().Long(1).Byte(9).Text("Cup").Byte(0).Raw(zeros(48 + 5 + 8 + 1)).Data},
         {"federation cup ends inside List1", data::FedCupFileName,
          Bytes().Long(1).Byte(1).Text("Fed").Integer(-2).Long(3).Raw({7}).Data,
-         Bytes().Long(1).Byte(1).Text("Fed").Integer(-2).Long(3).Raw({7, 0, 0}).Long(0).Long(0)
-             .Raw(zeros(40 + 5 + 8 + 1)).Data},
+         Bytes()
+             .Long(1)
+             .Byte(1)
+             .Text("Fed")
+             .Integer(-2)
+             .Long(3)
+             .Raw({7, 0, 0})
+             .Long(0)
+             .Long(0)
+             .Raw(zeros(40 + 5 + 8 + 1))
+             .Data},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);

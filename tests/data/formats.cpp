@@ -267,8 +267,7 @@ int64_t FedCupFormula(int32_t slot)
 {
     const auto& r = data::FedCups[size_t(slot)];
     auto bytes = [](int32_t count) { return int64_t(std::max(count, 0)); };
-    return 73 + r.Name.Length + bytes(r.List1Count) + bytes(r.List2Count) + bytes(r.List3Count) +
-           13 * r.Tail.ItemCount;
+    return 73 + r.Name.Length + bytes(r.List1Count) + bytes(r.List2Count) + bytes(r.List3Count) + 13 * r.Tail.ItemCount;
 }
 
 // --- Clubs.bin -----------------------------------------------------------
@@ -276,7 +275,7 @@ void ClubRecord(Bytes& b, Values& v, int32_t)
 {
     b.Text(v.Text()).Text(v.Text()).Long(v.Long()).Byte(v.Byte()).Byte(v.Byte()).Long(v.Long());
     b.Long(v.Long()).Integer(v.Integer()).Byte(v.Byte());  // DivisionIndex, Integer1, Byte3
-    b.Raw({v.Byte(), 0});                                   // Letter and its terminator
+    b.Raw({v.Byte(), 0});                                  // Letter and its terminator
     b.Text(v.Text()).Byte(v.Byte()).Byte(v.Byte());
     for (int i = 0; i < 25; ++i)
         b.Byte(v.Byte());
@@ -324,14 +323,31 @@ std::string PlayerCompare(int32_t slot, Cursor& f)
     c.Eq("ClubIndex", r.ClubIndex, f.Long());
     c.Eq("Initial", r.Initial, f.Raw(2));
     c.Text("Surname", r.Surname, f);
-    static constexpr uint8_t Player::*SingleBytes[] = {
-        &Player::Age,          &Player::Byte2,          &Player::Temperament,    &Player::NationalityIndex,
-        &Player::RaceIndex,    &Player::HairColourIndex, &Player::ChinIndex,     &Player::EyesIndex,
-        &Player::HairStyleIndex, &Player::MouthIndex,   &Player::NoseIndex,      &Player::BeardIndex,
-        &Player::BackgroundIndex, &Player::Byte3,       &Player::Handling,       &Player::Tackling,
-        &Player::Passing,      &Player::Shooting,       &Player::Pace,           &Player::Position,
-        &Player::PreferredFoot, &Player::Heading,       &Player::Strength,       &Player::Flair,
-        &Player::Byte4};
+    static constexpr uint8_t Player::*SingleBytes[] = {&Player::Age,
+                                                       &Player::Byte2,
+                                                       &Player::Temperament,
+                                                       &Player::NationalityIndex,
+                                                       &Player::RaceIndex,
+                                                       &Player::HairColourIndex,
+                                                       &Player::ChinIndex,
+                                                       &Player::EyesIndex,
+                                                       &Player::HairStyleIndex,
+                                                       &Player::MouthIndex,
+                                                       &Player::NoseIndex,
+                                                       &Player::BeardIndex,
+                                                       &Player::BackgroundIndex,
+                                                       &Player::Byte3,
+                                                       &Player::Handling,
+                                                       &Player::Tackling,
+                                                       &Player::Passing,
+                                                       &Player::Shooting,
+                                                       &Player::Pace,
+                                                       &Player::Position,
+                                                       &Player::PreferredFoot,
+                                                       &Player::Heading,
+                                                       &Player::Strength,
+                                                       &Player::Flair,
+                                                       &Player::Byte4};
     for (size_t i = 0; i < std::size(SingleBytes); ++i)
         c.Eq("single byte " + std::to_string(i + 1) + " after Surname", r.*SingleBytes[i], f.Byte());
     c.Eq("Integer1", r.Integer1, f.Integer());
@@ -365,8 +381,8 @@ const std::vector<Format>& Formats()
          [](int32_t s, const std::string& n) { SetCountedString(Countries[size_t(s)].Name, n); },
          [](int32_t s) -> const CountedString& { return Countries[size_t(s)].Name; }},
         {DivisionFileName, DivisionCapacity, 0, DivisionRecord, LoadDivisions, SaveDivisions,
-         [] { return DivisionCount; }, [](int32_t s) { return SizeIn(Divisions, s); }, DivisionFormula,
-         DivisionCompare, [](int32_t s, const std::string& n) { SetCountedString(Divisions[size_t(s)].Name, n); },
+         [] { return DivisionCount; }, [](int32_t s) { return SizeIn(Divisions, s); }, DivisionFormula, DivisionCompare,
+         [](int32_t s, const std::string& n) { SetCountedString(Divisions[size_t(s)].Name, n); },
          [](int32_t s) -> const CountedString& { return Divisions[size_t(s)].Name; }},
         {FedCupFileName, FedCupCapacity, 1, FedCupRecord, LoadFedCups, SaveFedCups, [] { return FedCupCount; },
          [](int32_t s) { return SizeIn(FedCups, s); }, FedCupFormula, FedCupCompare,
@@ -380,9 +396,9 @@ const std::vector<Format>& Formats()
          [](int32_t s) { return SizeIn(Shields, s); }, ShieldFormula, ShieldCompare,
          [](int32_t s, const std::string& n) { SetCountedString(Shields[size_t(s)].Name, n); },
          [](int32_t s) -> const CountedString& { return Shields[size_t(s)].Name; }},
-        {PlayoffFileName, PlayoffCapacity, 4, PlayoffRecord, LoadPlayoffs, SavePlayoffs,
-         [] { return PlayoffCount; }, [](int32_t s) { return SizeIn(Playoffs, s); }, PlayoffFormula,
-         PlayoffCompare, [](int32_t s, const std::string& n) { SetCountedString(Playoffs[size_t(s)].Name, n); },
+        {PlayoffFileName, PlayoffCapacity, 4, PlayoffRecord, LoadPlayoffs, SavePlayoffs, [] { return PlayoffCount; },
+         [](int32_t s) { return SizeIn(Playoffs, s); }, PlayoffFormula, PlayoffCompare,
+         [](int32_t s, const std::string& n) { SetCountedString(Playoffs[size_t(s)].Name, n); },
          [](int32_t s) -> const CountedString& { return Playoffs[size_t(s)].Name; }},
         {ClubFileName, ClubCapacity, 0, ClubRecord, LoadClubs, SaveClubs, [] { return ClubCount; },
          [](int32_t s) { return SizeIn(Clubs, s); }, ClubFormula, ClubCompare,

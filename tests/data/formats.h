@@ -27,8 +27,8 @@ struct Format {
     void (*Load)();
     void (*Save)(data::SaveBatch& batch);  // nullptr: the file is never written
     int32_t (*Count)();
-    int64_t (*RecordSize)(int32_t slot);   // what the program counts for a loaded record
-    int64_t (*Formula)(int32_t slot);      // the format's length formula for it
+    int64_t (*RecordSize)(int32_t slot);  // what the program counts for a loaded record
+    int64_t (*Formula)(int32_t slot);     // the format's length formula for it
     // Reads record `slot` from the file at the cursor and compares the
     // fields the editor uses and every count; "" or the first field that
     // differs.

@@ -64,6 +64,7 @@ size_t PlayerBeforeSurname(Bytes& b, int32_t count)
     return b.Size();
 }
 
+// clang-format off
 std::vector<Refusal> Refusals()
 {
     using namespace data;
@@ -163,6 +164,7 @@ std::vector<Refusal> Refusals()
           [](Bytes& b) { b.Raw({1, 0}); return b.Size(); }, 0, "count", 0, 0, 0, Kind::EndOfFile});
     return refusals;
 }
+// clang-format on
 
 TEST(Limits, FileBeyondALimitIsRefusedWithWhereAndWhat)
 {
@@ -195,9 +197,9 @@ TEST(Limits, FileBeyondALimitIsRefusedWithWhereAndWhat)
                 EXPECT_EQ(error.Max, r.Max);
                 const std::string range = r.Min == INT32_MIN ? "at most " + std::to_string(r.Max)
                                                              : std::to_string(r.Min) + " to " + std::to_string(r.Max);
-                EXPECT_NE(message.find("value " + std::to_string(r.Value) + " is outside the allowed range (" + range +
-                                       ")"),
-                          std::string::npos)
+                EXPECT_NE(
+                    message.find("value " + std::to_string(r.Value) + " is outside the allowed range (" + range + ")"),
+                    std::string::npos)
                     << message;
             } else {
                 EXPECT_NE(message.find("the file ends"), std::string::npos) << message;

@@ -14,8 +14,8 @@
 
 namespace {
 
-using test::ByteVector;
 using test::Bytes;
+using test::ByteVector;
 
 // One player with a surname of `length` bytes: 46 + length bytes.
 void AddPlayer(Bytes& b, test::Values& v, int32_t length)
@@ -42,7 +42,7 @@ TEST(PlayersFile, FieldsStraddlingTheBufferSeamReadCorrectly)
 {
     test::DataFolder folder;
     const auto& players = test::FormatOf(data::PlayerFileName);
-    constexpr int32_t Surname = 10;             // the straddling record is 56 bytes
+    constexpr int32_t Surname = 10;  // the straddling record is 56 bytes
     for (int32_t before = 1; before <= 56; ++before) {
         SCOPED_TRACE(before);
         // Fillers of 200 bytes and one of 200 to 246 bytes lead up to it.

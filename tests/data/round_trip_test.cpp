@@ -71,8 +71,8 @@ TEST_P(WritableFormatTest, RenameShiftsTheLaterBytesAndChangesNothingElse)
     folder.Write(format.File, file);
     format.Load();
 
-    for (const std::string& name : {std::string("X"), std::string("A new name of 25 letters."),
-                                     std::string("\xE9\x80\x00\xFF", 4)}) {
+    for (const std::string& name :
+         {std::string("X"), std::string("A new name of 25 letters."), std::string("\xE9\x80\x00\xFF", 4)}) {
         SCOPED_TRACE(name.size());
         format.Load();
         const size_t at = 4 + size_t(format.RecordSize(1)) + format.NameOffset;
@@ -88,8 +88,7 @@ TEST_P(WritableFormatTest, RenameShiftsTheLaterBytesAndChangesNothingElse)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryFormat, WritableFormatTest, testing::ValuesIn(test::WritableFormats()),
-                         test::FormatName);
+INSTANTIATE_TEST_SUITE_P(EveryFormat, WritableFormatTest, testing::ValuesIn(test::WritableFormats()), test::FormatName);
 
 // Countries are never edited, and no save writes their file.
 TEST(CountryFile, IsNeverWritten)

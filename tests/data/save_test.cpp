@@ -37,7 +37,8 @@ TEST(Save, WritesTheFilesThatStartUpRead)
 
     EXPECT_TRUE(data::SaveDataFiles().empty());
     EXPECT_FALSE(folder.Exists(data::ShieldFileName));
-    EXPECT_PRED_FORMAT2(test::SameBytes, folder.Read(data::CupFileName), test::BuildFile(test::FormatOf(data::CupFileName), 3));
+    EXPECT_PRED_FORMAT2(test::SameBytes, folder.Read(data::CupFileName),
+                        test::BuildFile(test::FormatOf(data::CupFileName), 3));
 }
 
 // Saves in a row reuse their buffers, and a first save starts from the size
@@ -119,7 +120,8 @@ TEST(Save, FailureAtAnySystemCallLeavesEachFileOldOrNewAndNamesTheOldOnes)
             if (now == before[format.File])
                 old.insert(format.File);
             else
-                EXPECT_PRED_FORMAT2(test::SameBytes, now, after[format.File]) << format.File << " is neither old nor new";
+                EXPECT_PRED_FORMAT2(test::SameBytes, now, after[format.File])
+                    << format.File << " is neither old nor new";
         }
         EXPECT_LE(failures.size(), 1u);
         for (const auto& failure : failures) {
@@ -160,8 +162,8 @@ TEST(Save, FailureAtAnySystemCallLeavesEachFileOldOrNewAndNamesTheOldOnes)
             ASSERT_FALSE(HasFailure());
         }
     }
-    EXPECT_EQ(failedCalls, (std::set<std::string>{"lstat", "open", "write", "fchmod", "fsync", "close",
-                                                  "rename", "open (folder)", "fsync (folder)"}));
+    EXPECT_EQ(failedCalls, (std::set<std::string>{"lstat", "open", "write", "fchmod", "fsync", "close", "rename",
+                                                  "open (folder)", "fsync (folder)"}));
 }
 
 }  // namespace

@@ -99,8 +99,7 @@ std::string Cursor::Raw(size_t n)
     return bytes;
 }
 
-DataFolder::DataFolder(Place place)
-    : Folder(place, "brv-data"), Path(Folder.Path())
+DataFolder::DataFolder(Place place) : Folder(place, "brv-data"), Path(Folder.Path())
 {
     data::DataPath = Path;
     data::ResetTables();

@@ -4,8 +4,8 @@
 // value, one sets a field named on the command line. A name that repeats
 // within a record (the bytes of a block, the longs of a tail) is numbered
 // from its second occurrence on: "Block1", "Block1#2", ...
-#include "data/field_path.h"
 #include "data/counted_string.h"
+#include "data/field_path.h"
 
 #include <cstdint>
 #include <map>
@@ -75,10 +75,7 @@ public:
     void Integer(const char* f, int16_t v) { Number(f, v); }
     void Long(const char* f, int32_t v) { Number(f, v); }
     void Fixed(const char* f, const std::string& v, int32_t) { Fields.push_back({NameOf(f), Hex(v), true}); }
-    void Text(const char* f, const data::CountedString& v)
-    {
-        Fields.push_back({NameOf(f), Hex(v.Text), true});
-    }
+    void Text(const char* f, const data::CountedString& v) { Fields.push_back({NameOf(f), Hex(v.Text), true}); }
     template <class T>
     void Count(const char* f, T v, int64_t, int64_t)
     {

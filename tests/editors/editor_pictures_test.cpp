@@ -52,7 +52,7 @@ TEST(EditorPictures, WritesBothDialogsAndFacesOfEveryRace)
 
     // One dialog per race, as it opens.
     const PictureFace dialogs[] = {
-        {0, 2, 24, 1, 3, 2, 1, 2, 0}, {1, 0, 19, 2, 5, 3, 2, 0, 1}, {2, 1, 8, 3, 7, 4, 3, 4, 2},
+        {0, 2, 24, 1, 3, 2, 1, 2, 0}, {1, 0, 19, 2, 5, 3, 2, 0, 1},  {2, 1, 8, 3, 7, 4, 3, 4, 2},
         {3, 0, 23, 4, 9, 5, 4, 6, 3}, {4, 2, 30, 0, 11, 6, 5, 3, 4},
     };
     for (const PictureFace& f : dialogs) {

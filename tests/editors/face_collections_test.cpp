@@ -140,8 +140,8 @@ TEST_F(FaceCollectionsTest, PhotoShowsTheFinalFaceAfterEveryChange)
     // Opening brings red to black and the grey long style to 0 before the
     // picture is final.
     const Face faces[] = {
-        {"black long", 0, 0, 30, 3},   {"red on Asian", 2, 3, 25, 0},   {"grey long", 1, 1, 20, 6},
-        {"Latin brown", 4, 2, 40, 2},  {"blonde short", 0, 4, 7, 1},    {"Oriental long", 3, 0, 27, 5},
+        {"black long", 0, 0, 30, 3},    {"red on Asian", 2, 3, 25, 0}, {"grey long", 1, 1, 20, 6},
+        {"Latin brown", 4, 2, 40, 2},   {"blonde short", 0, 4, 7, 1},  {"Oriental long", 3, 0, 27, 5},
         {"brown Oriental", 3, 2, 3, 4},
     };
     for (const Face& face : faces) {

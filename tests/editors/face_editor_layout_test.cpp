@@ -132,8 +132,8 @@ TEST_F(FaceEditorLayoutTest, ControlsSitWhereTheLayoutPutsThem)
         backgrounds << dialog.findChild<QComboBox*>("BackCombo")->itemText(i);
     for (int i = 0; i < dialog.findChild<QComboBox*>("RaceCombo")->count(); ++i)
         races << dialog.findChild<QComboBox*>("RaceCombo")->itemText(i);
-    EXPECT_EQ(backgrounds, QStringList({"Background 1", "Background 2", "Background 3", "Background 4",
-                                        "Background 5", "Background 6", "Background 7", "Background 8"}));
+    EXPECT_EQ(backgrounds, QStringList({"Background 1", "Background 2", "Background 3", "Background 4", "Background 5",
+                                        "Background 6", "Background 7", "Background 8"}));
     EXPECT_EQ(races, QStringList({"Caucasian", "Afro-Caribbean", "Asian", "Oriental", "Latin"}));
     for (auto* list : dialog.findChildren<QComboBox*>())
         EXPECT_FALSE(list->isEditable());

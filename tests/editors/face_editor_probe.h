@@ -7,8 +7,8 @@ namespace editors {
 struct FaceEditorProbe {
     static PhotofitFace Face(const frmPlayerFaceEditor& d)
     {
-        return {d.FaceRace, d.FaceHairColour, d.FaceHairStyle, d.FaceEyes,      d.FaceChin,
-                d.FaceMouth, d.FaceNose,      d.FaceBeard,     d.FaceBackground};
+        return {d.FaceRace,  d.FaceHairColour, d.FaceHairStyle, d.FaceEyes,      d.FaceChin,
+                d.FaceMouth, d.FaceNose,       d.FaceBeard,     d.FaceBackground};
     }
     static int Compositions(const frmPlayerFaceEditor& d) { return d.Compositions; }
     static const PhotofitFiles& Files(const frmPlayerFaceEditor& d) { return d.Files; }

@@ -1,16 +1,16 @@
 // The face editor's model and rules, driven as a user drives the dialog:
 // popups of the lists, clicks on option buttons and arrows; then the model,
 // the controls and the player record are checked.
+#include "data/shared_values.h"
 #include "editor_test_support.h"
 #include "editors/player_editors.h"
 #include "face_editor_probe.h"
-#include "data/shared_values.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
-#include <QRadioButton>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -68,8 +68,14 @@ protected:
         EXPECT_NE(w, nullptr) << name.toStdString();
         return w;
     }
-    static QRadioButton* ColourButton(QWidget& d, int i) { return Find<QRadioButton>(d, QStringLiteral("HairColour%1").arg(i)); }
-    static QRadioButton* LengthButton(QWidget& d, int i) { return Find<QRadioButton>(d, QStringLiteral("HairLength%1").arg(i)); }
+    static QRadioButton* ColourButton(QWidget& d, int i)
+    {
+        return Find<QRadioButton>(d, QStringLiteral("HairColour%1").arg(i));
+    }
+    static QRadioButton* LengthButton(QWidget& d, int i)
+    {
+        return Find<QRadioButton>(d, QStringLiteral("HairLength%1").arg(i));
+    }
 
     static void ClickArrow(QWidget& d, int element)
     {
@@ -90,7 +96,8 @@ protected:
         combo->showPopup();
         QAbstractItemView* view = combo->view();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window()));
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(row, 0)).center());
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                          view->visualRect(view->model()->index(row, 0)).center());
         ASSERT_FALSE(view->isVisible()) << list << " row " << row;
     }
 
@@ -455,16 +462,17 @@ TEST_F(FaceEditorTest, EditFaceOpensModallyOnTheOwner)
     owner.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
     SetFace(AfroCaribbean, Red, 2);
-    const bool cameUp = WithModalDialog([&] { editors::OpenFaceEditor(&owner); },
-                                        [&](QWidget* dialog) {
-                                            EXPECT_EQ(dialog->objectName(), "frmPlayerFaceEditor");
-                                            EXPECT_EQ(dialog->frameGeometry().center(), owner.frameGeometry().center());
-                                            EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
-                                            ASSERT_NE(dialog->focusWidget(), nullptr);
-                                            EXPECT_EQ(dialog->focusWidget()->objectName(), "Photo");
-                                            QTest::mouseClick(dialog->findChild<QPushButton*>("AppButton3"), Qt::LeftButton);
-                                            QTest::mouseClick(dialog->findChild<QPushButton*>("CmdOK"), Qt::LeftButton);
-                                        });
+    const bool cameUp =
+        WithModalDialog([&] { editors::OpenFaceEditor(&owner); },
+                        [&](QWidget* dialog) {
+                            EXPECT_EQ(dialog->objectName(), "frmPlayerFaceEditor");
+                            EXPECT_EQ(dialog->frameGeometry().center(), owner.frameGeometry().center());
+                            EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
+                            ASSERT_NE(dialog->focusWidget(), nullptr);
+                            EXPECT_EQ(dialog->focusWidget()->objectName(), "Photo");
+                            QTest::mouseClick(dialog->findChild<QPushButton*>("AppButton3"), Qt::LeftButton);
+                            QTest::mouseClick(dialog->findChild<QPushButton*>("CmdOK"), Qt::LeftButton);
+                        });
     ASSERT_TRUE(cameUp);
     EXPECT_EQ(Player().HairColourIndex, Black);
     EXPECT_EQ(Player().EyesIndex, SamplePlayer().EyesIndex + 1);

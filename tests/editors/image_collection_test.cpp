@@ -1,7 +1,7 @@
 // The image collections the face editor draws from, and loading pictures by a
 // path whose case may differ from the files on disk.
-#include "editor_test_support.h"
 #include "platform/image_collection.h"
+#include "editor_test_support.h"
 #include "support/temp_dir.h"
 
 #include <QDir>
@@ -66,7 +66,7 @@ TEST(ImageCollection, PositionsShiftOnAddAndRemove)
 {
     ImageCollection images;
     images.Add(1, "blue", Picture({{Blue}}));
-    images.Add(1, "red", Picture({{Red}}));     // before blue
+    images.Add(1, "red", Picture({{Red}}));      // before blue
     images.Add(3, "green", Picture({{Green}}));  // after it
     images.Add(9, "paper", Picture({{Paper}}));  // beyond the end: appended
     ASSERT_EQ(images.Count(), 4);
@@ -94,10 +94,11 @@ TEST(ImageCollection, FirstPictureSetsTheSizeOthersAreStretchedToIt)
     images.Add(1, "", QImage());  // unreadable: holds its place, sets nothing
     EXPECT_TRUE(images.ImageSize().isEmpty());
     images.Add(2, "", Picture({{Red, Green}, {Blue, Red}}));
-    images.Add(3, "", Picture({{Blue, Blue, Green, Green},
-                               {Blue, Blue, Green, Green},
-                               {KeyColour, KeyColour, Red, Red},
-                               {KeyColour, KeyColour, Red, Red}}));
+    images.Add(3, "",
+               Picture({{Blue, Blue, Green, Green},
+                        {Blue, Blue, Green, Green},
+                        {KeyColour, KeyColour, Red, Red},
+                        {KeyColour, KeyColour, Red, Red}}));
     EXPECT_EQ(images.ImageSize(), QSize(2, 2));
     EXPECT_EQ(images.Image(3), Picture({{Blue, Green}, {KeyColour, Red}}));
 
@@ -132,7 +133,6 @@ TEST(ImageCollection, DrawingIsClippedToTheSurface)
 
 class LoadPictureTest : public testing::Test {
 protected:
-
     QString Write(const QString& relative, const QImage& image)
     {
         const QString path = Root.QtFilePath(relative);
@@ -150,9 +150,9 @@ TEST_F(LoadPictureTest, FoldersAndFileNamesMatchRegardlessOfCase)
     Write("photofit/beards/Latin/black/3.bmp", picture);
     Write("photofit/hair/latin/black/12.BMP", picture);
 
-    for (const char* path : {"photofit/beards/Latin/black/3.bmp", "photofit/beards/latin/black/3.bmp",
-                             "PHOTOFIT/Beards/LATIN/Black/3.Bmp", "photofit/hair/latin/black/12.bmp",
-                             "photofit/hair/Latin/black/12.bmp"}) {
+    for (const char* path :
+         {"photofit/beards/Latin/black/3.bmp", "photofit/beards/latin/black/3.bmp", "PHOTOFIT/Beards/LATIN/Black/3.Bmp",
+          "photofit/hair/latin/black/12.bmp", "photofit/hair/Latin/black/12.bmp"}) {
         const QImage loaded = platform::LoadPicture(Root.QtFilePath(QString::fromLatin1(path)));
         EXPECT_EQ(loaded.convertToFormat(QImage::Format_RGB32), picture) << path;
     }

@@ -76,7 +76,10 @@ FaceCollections SyntheticCollections()
     return c;
 }
 
-QImage BeardBitmap(int race, int colour, int beard) { return LayerImage(Beard, race, colour, beard, {100, 120}); }
+QImage BeardBitmap(int race, int colour, int beard)
+{
+    return LayerImage(Beard, race, colour, beard, {100, 120});
+}
 QImage TopHairBitmap(int race, int colour, int number)
 {
     return LayerImage(TopHair, race, colour, number, {100, 120});
@@ -133,9 +136,11 @@ protected:
     static void WritePair(const QString& graphics, const art::photofit::PhotofitFolders& f)
     {
         for (int beard = 0; beard <= 6; ++beard)
-            Write(graphics, QString(f.Beards) + QString::number(beard) + ".bmp", BeardBitmap(f.Race, f.HairColour, beard));
+            Write(graphics, QString(f.Beards) + QString::number(beard) + ".bmp",
+                  BeardBitmap(f.Race, f.HairColour, beard));
         for (const editors::HairRow& row : art::photofit::RaceHairTable(f.Race))
-            Write(graphics, QString(f.Hair) + QString::number(row[0]) + ".bmp", TopHairBitmap(f.Race, f.HairColour, row[0]));
+            Write(graphics, QString(f.Hair) + QString::number(row[0]) + ".bmp",
+                  TopHairBitmap(f.Race, f.HairColour, row[0]));
     }
 
     static void Write(const QString& graphics, const QString& relative, const QImage& image)
@@ -191,27 +196,51 @@ test::TempDir* PhotofitCompositionTest::Shared = nullptr;
 
 struct FaceCase {
     const char* What;
-    PhotofitFace Face;  // race, colour, style, eyes, chin, mouth, nose, beard, background
+    PhotofitFace Face;      // race, colour, style, eyes, chin, mouth, nose, beard, background
     const char* BeardFile;  // relative to the Graphics folder; nullptr: none built
     const char* HairFile;
 };
 
 const FaceCase FaceCases[] = {
-    {"black short: blank back hair, beard 0", {0, 0, 0, 0, 0, 0, 0, 0, 0},
-     "photofit/beards/white/black/0.bmp", "photofit/hair/white/black/1.bmp"},
-    {"black long", {0, 0, 22, 4, 11, 6, 5, 3, 7}, "photofit/beards/white/black/3.bmp", "photofit/hair/white/black/2.bmp"},
-    {"red long", {0, 3, 26, 1, 2, 3, 4, 6, 1}, "photofit/beards/white/ginger/6.bmp", "photofit/hair/white/ginger/9.bmp"},
-    {"blonde long", {0, 4, 41, 2, 3, 1, 2, 1, 2}, "photofit/beards/white/blonde/1.bmp", "photofit/hair/white/blonde/32.bmp"},
-    {"brown Caucasian", {0, 2, 33, 2, 3, 1, 2, 2, 3}, "photofit/beards/white/medbrown/2.bmp",
+    {"black short: blank back hair, beard 0",
+     {0, 0, 0, 0, 0, 0, 0, 0, 0},
+     "photofit/beards/white/black/0.bmp",
+     "photofit/hair/white/black/1.bmp"},
+    {"black long",
+     {0, 0, 22, 4, 11, 6, 5, 3, 7},
+     "photofit/beards/white/black/3.bmp",
+     "photofit/hair/white/black/2.bmp"},
+    {"red long",
+     {0, 3, 26, 1, 2, 3, 4, 6, 1},
+     "photofit/beards/white/ginger/6.bmp",
+     "photofit/hair/white/ginger/9.bmp"},
+    {"blonde long",
+     {0, 4, 41, 2, 3, 1, 2, 1, 2},
+     "photofit/beards/white/blonde/1.bmp",
+     "photofit/hair/white/blonde/32.bmp"},
+    {"brown Caucasian",
+     {0, 2, 33, 2, 3, 1, 2, 2, 3},
+     "photofit/beards/white/medbrown/2.bmp",
      "photofit/hair/white/medbrown/20.bmp"},
-    {"grey: no back hair", {2, 1, 5, 3, 4, 5, 1, 2, 4}, "photofit/beards/asian/grey/2.bmp", "photofit/hair/asian/grey/3.bmp"},
-    {"Afro-Caribbean image 5", {1, 0, 17, 1, 1, 1, 1, 4, 5}, "photofit/beards/Caribbean/black/4.bmp",
+    {"grey: no back hair",
+     {2, 1, 5, 3, 4, 5, 1, 2, 4},
+     "photofit/beards/asian/grey/2.bmp",
+     "photofit/hair/asian/grey/3.bmp"},
+    {"Afro-Caribbean image 5",
+     {1, 0, 17, 1, 1, 1, 1, 4, 5},
+     "photofit/beards/Caribbean/black/4.bmp",
      "photofit/hair/Caribbean/black/41.bmp"},
-    {"Afro-Caribbean image 1", {1, 0, 20, 1, 1, 1, 1, 4, 5}, "photofit/beards/Caribbean/black/4.bmp",
+    {"Afro-Caribbean image 1",
+     {1, 0, 20, 1, 1, 1, 1, 4, 5},
+     "photofit/beards/Caribbean/black/4.bmp",
      "photofit/hair/Caribbean/black/43.bmp"},
-    {"Oriental long", {3, 0, 29, 0, 5, 2, 3, 5, 6}, "photofit/beards/oriental/black/5.bmp",
+    {"Oriental long",
+     {3, 0, 29, 0, 5, 2, 3, 5, 6},
+     "photofit/beards/oriental/black/5.bmp",
      "photofit/hair/oriental/black/49.bmp"},
-    {"Latin brown", {4, 2, 43, 0, 5, 2, 3, 5, 6}, "photofit/beards/Latin/medbrown/5.bmp",
+    {"Latin brown",
+     {4, 2, 43, 0, 5, 2, 3, 5, 6},
+     "photofit/beards/Latin/medbrown/5.bmp",
      "photofit/hair/latin/medbrown/32.bmp"},
     {"Latin grey", {4, 1, 2, 0, 5, 2, 3, 0, 6}, "photofit/beards/Latin/grey/0.bmp", "photofit/hair/latin/grey/5.bmp"},
     // Pairs without folders: no file, no beard or top hair whatever the beard.
@@ -220,7 +249,9 @@ const FaceCase FaceCases[] = {
     {"blonde Asian", {2, 4, 30, 1, 2, 3, 4, 5, 0}, nullptr, nullptr},
     {"brown Oriental", {3, 2, 3, 1, 2, 3, 4, 5, 0}, nullptr, nullptr},
     // Values beyond their collections leave their layers out.
-    {"beyond the collections", {0, 0, 5, 5, 12, 7, 255, 7, 1}, "photofit/beards/white/black/7.bmp",
+    {"beyond the collections",
+     {0, 0, 5, 5, 12, 7, 255, 7, 1},
+     "photofit/beards/white/black/7.bmp",
      "photofit/hair/white/black/3.bmp"},
 };
 

@@ -57,7 +57,7 @@ struct StatCase {
     const char* List;
     uint8_t data::Player::*Field;
     uint8_t Stored;
-    int Shown;             // position selected on opening, -1 for none
+    int Shown;              // position selected on opening, -1 for none
     const char* ShownText;  // "" for no selection
     uint8_t AfterOK;
 };
@@ -206,8 +206,12 @@ TEST_F(StatsEditorTest, ListsHoldTheirItemsInOrder)
 {
     // Hidden countries and repeated texts are listed too, at their table
     // positions; the texts are Windows-1252 bytes.
-    SetCountries({MakeCountry(1, "English"), MakeCountry(2, "Cura\xE7" "aoan", 0), MakeCountry(3, "English"),
-                  MakeCountry(4, "Scottish", 0)});
+    SetCountries({MakeCountry(1, "English"),
+                  MakeCountry(2,
+                              "Cura\xE7"
+                              "aoan",
+                              0),
+                  MakeCountry(3, "English"), MakeCountry(4, "Scottish", 0)});
     editors::frmPlayerStatsEditor dialog(nullptr);
     const auto items = [&](const char* name) {
         QStringList texts;
@@ -222,7 +226,8 @@ TEST_F(StatsEditorTest, ListsHoldTheirItemsInOrder)
             texts << QString::number(n);
         return texts;
     };
-    EXPECT_EQ(items("NationalityCombo"), QStringList({"English", QString::fromUtf8("Curaçaoan"), "English", "Scottish"}));
+    EXPECT_EQ(items("NationalityCombo"),
+              QStringList({"English", QString::fromUtf8("Curaçaoan"), "English", "Scottish"}));
     EXPECT_EQ(items("AgeCombo"), numbers(16, 44));
     EXPECT_EQ(items("PositionCombo"), QStringList({"GoalKeeper", "Defender", "Midfielder", "Attacker"}));
     EXPECT_EQ(items("FootCombo"), QStringList({"Right", "Left"}));
@@ -311,9 +316,9 @@ TEST_F(StatsEditorTest, Layout)
     }
     EXPECT_EQ(dialog.findChild<QWidget*>("Line1")->palette().color(QPalette::Window), QColor(128, 128, 128));
 
-    const QStringList tabOrder = {"PositionCombo", "FootCombo",    "TemperamentCombo", "NationalityCombo",
-                                  "CmdCancel",     "CmdOK",        "AgeCombo",         "HandlingCombo",
-                                  "HeadingCombo",  "ShootingCombo", "PassingCombo",    "TacklingCombo",
+    const QStringList tabOrder = {"PositionCombo", "FootCombo",     "TemperamentCombo", "NationalityCombo",
+                                  "CmdCancel",     "CmdOK",         "AgeCombo",         "HandlingCombo",
+                                  "HeadingCombo",  "ShootingCombo", "PassingCombo",     "TacklingCombo",
                                   "FlairCombo",    "StrengthCombo", "PaceCombo"};
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));

@@ -2,8 +2,8 @@
 // a few chosen faces, and per race a sheet of every hair style.
 #include "photofit_test_support.h"
 
-#include "art/photofit/photofit_tree.h"
 #include "art/photofit/hair_tables.h"
+#include "art/photofit/photofit_tree.h"
 #include "support/temp_dir.h"
 
 #include <QDir>

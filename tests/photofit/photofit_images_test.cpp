@@ -54,8 +54,8 @@ TEST(PhotofitImages, ThirtyCollectionsOfTwoHundredAndTwelveImages)
         SCOPED_TRACE(e.Name);
         EXPECT_EQ(art::CollectionImageCount(e.Which), e.Images);
         for (int race = 0; race < 5; ++race) {
-            const bool expected = e.Which == Collection::BackImages ||
-                                  std::find(e.Races.begin(), e.Races.end(), race) != e.Races.end();
+            const bool expected =
+                e.Which == Collection::BackImages || std::find(e.Races.begin(), e.Races.end(), race) != e.Races.end();
             EXPECT_EQ(art::CollectionExists(e.Which, race), expected) << "race " << race;
             if (!expected) {
                 EXPECT_TRUE(art::PhotofitCollection(e.Which, race).empty()) << "race " << race;

@@ -2,9 +2,9 @@
 // looks up, as 24-bit bitmaps with the key colour where they are transparent.
 #include "photofit_test_support.h"
 
+#include "art/photofit/hair_tables.h"
 #include "art/photofit/photofit_images.h"
 #include "art/photofit/photofit_tree.h"
-#include "art/photofit/hair_tables.h"
 #include "support/temp_dir.h"
 
 #include <QDir>
@@ -25,8 +25,8 @@ struct Pair {
 };
 
 // The 14 pairs of race and hair colour that have folders.
-const Pair Pairs[] = {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {0, 1}, {1, 1}, {2, 1},
-                      {3, 1}, {4, 1}, {0, 2}, {4, 2}, {0, 3}, {0, 4}};
+const Pair Pairs[] = {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {0, 1}, {1, 1},
+                      {2, 1}, {3, 1}, {4, 1}, {0, 2}, {4, 2}, {0, 3}, {0, 4}};
 
 std::set<QString> Expected(int race, bool beards)
 {

@@ -20,7 +20,9 @@ TEST(CodePage, EveryByteComesBackUnchanged)
 TEST(CodePage, KnownCharacters)
 {
     EXPECT_EQ(platform::FromAnsi("\x80\x85\xE9\x81"), QString::fromUtf8("€…é\u0081"));
-    EXPECT_EQ(platform::ToAnsi(QString::fromUtf8("Šañorra…")), "\x8A" "a\xF1orra\x85");
+    EXPECT_EQ(platform::ToAnsi(QString::fromUtf8("Šañorra…")),
+              "\x8A"
+              "a\xF1orra\x85");
     EXPECT_FALSE(platform::IsAnsiCharacter(QChar(0x0142)));  // ł
     EXPECT_EQ(platform::ToAnsi(QString::fromUtf8("ł")), "?");
 }

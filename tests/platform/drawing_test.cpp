@@ -60,12 +60,12 @@ TEST(Drawing, BlockCopiesKeepInsideTheBitmapAndTheSurface)
         int White;  // pixels copied
     };
     const Copy copies[] = {
-        {10, 10, 75, 75, 0, 0, 20 * 10},   // the bitmap is smaller than the block
-        {-5, -3, 20, 10, 0, 0, 15 * 7},    // off the surface's top-left corner
-        {95, 45, 20, 10, 0, 0, 5 * 5},     // off its bottom-right corner
-        {0, 0, 20, 10, 15, 8, 5 * 2},      // from inside the bitmap
-        {0, 0, 0, 10, 0, 0, 0},            // no width
-        {0, 0, -20, 10, 0, 0, 0},          // a negative width copies nothing
+        {10, 10, 75, 75, 0, 0, 20 * 10},  // the bitmap is smaller than the block
+        {-5, -3, 20, 10, 0, 0, 15 * 7},   // off the surface's top-left corner
+        {95, 45, 20, 10, 0, 0, 5 * 5},    // off its bottom-right corner
+        {0, 0, 20, 10, 15, 8, 5 * 2},     // from inside the bitmap
+        {0, 0, 0, 10, 0, 0, 0},           // no width
+        {0, 0, -20, 10, 0, 0, 0},         // a negative width copies nothing
         {INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX, 0, 0, 0},
         {INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX, 0, 0, 0},
     };

@@ -20,9 +20,9 @@ void Type(QWidget* widget, const QString& text)
 }
 
 struct Typed {
-    const char* Start;   // the text in the box, cursor at its end
+    const char* Start;  // the text in the box, cursor at its end
     int MaxLength;
-    QString Keys;        // typed one by one
+    QString Keys;  // typed one by one
     const char* Result;
 };
 

@@ -202,12 +202,12 @@ TEST_F(FilesTest, OnlyRegularFilesOpenForReading)
         bool Opens, Missing;
         std::string Reason;
     };
-    for (const Case& c : {Case{"f.bin", true, false, ""}, Case{"link", true, false, ""},
-                          Case{"pipe", false, false, "it is a named pipe, not a regular file"},
-                          Case{"folder", false, false, "it is a folder, not a regular file"},
-                          Case{"loop", false, false, std::strerror(ELOOP)},
-                          Case{"dangling", false, true, std::strerror(ENOENT)},
-                          Case{"missing", false, true, std::strerror(ENOENT)}}) {
+    for (const Case& c :
+         {Case{"f.bin", true, false, ""}, Case{"link", true, false, ""},
+          Case{"pipe", false, false, "it is a named pipe, not a regular file"},
+          Case{"folder", false, false, "it is a folder, not a regular file"},
+          Case{"loop", false, false, std::strerror(ELOOP)}, Case{"dangling", false, true, std::strerror(ENOENT)},
+          Case{"missing", false, true, std::strerror(ENOENT)}}) {
         SCOPED_TRACE(c.Name);
         platform::files::OpenFailure failure;
         const int32_t h = platform::files::LOpen(Path(c.Name), platform::files::ReadAccess, &failure);
@@ -266,7 +266,6 @@ TEST_F(FilesTest, FailureNamesTheCallAndKeepsTheOldFile)
     EXPECT_EQ(failure->Reason, "No space left on device");
     EXPECT_FALSE(failure->Replaced);
     EXPECT_EQ(Read("f.bin"), "old");
-
 }
 
 // A target that is not a regular file (after its links) is left alone and

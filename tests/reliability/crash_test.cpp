@@ -160,7 +160,8 @@ TEST(CrashTest, KilledSavesLeaveEveryFileWhollyOldOrWhollyNew)
             ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a save failed";
         }
 
-        ASSERT_PRED_FORMAT2(test::SameBytes, ReadBytes(sample.Path + data::CountryFileName), sample.Old.at(data::CountryFileName));
+        ASSERT_PRED_FORMAT2(test::SameBytes, ReadBytes(sample.Path + data::CountryFileName),
+                            sample.Old.at(data::CountryFileName));
         int newFiles = 0;
         for (const auto& name : order) {
             const auto now = ReadBytes(sample.Path + name);
@@ -194,9 +195,10 @@ TEST(CrashTest, KilledSavesLeaveEveryFileWhollyOldOrWhollyNew)
         names.push_back(name);
     EXPECT_EQ(ListFolder(sample.Path), names);
 
-    std::printf("crash: %d kills survived (%d saves finished first); a save takes %lld us, %lld us of it writing; "
-                "files new at a kill:",
-                kills, finishedFirst, (long long)times.Whole.count(), (long long)times.Writing.count());
+    std::printf(
+        "crash: %d kills survived (%d saves finished first); a save takes %lld us, %lld us of it writing; "
+        "files new at a kill:",
+        kills, finishedFirst, (long long)times.Whole.count(), (long long)times.Writing.count());
     for (size_t k = 0; k < newFilesAtKill.size(); ++k)
         std::printf(" %zu:%d", k, newFilesAtKill[k]);
     std::printf("; %d temporary files left, removed by the next save\n", temporariesLeft);

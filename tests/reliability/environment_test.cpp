@@ -305,32 +305,32 @@ void ForEachSpecialFile(const char* name, Check check)
 // file: an empty table that no save creates.
 TEST(EnvironmentTest, SpecialDataFileIsRefusedAtStartUp)
 {
-    ForEachSpecialFile(data::ClubFileName, [](const SpecialFile& special, const SampleFolder& sample,
-                                              const std::string& path) {
-        std::filesystem::remove(path);
-        if (auto skip = special.Make(path); !skip.empty())
-            return skip;
-        Problems problems;
-        data::ResetTables();
-        try {
-            data::LoadDataFiles();
-            problems.Expect(special.Reason.empty(), "loaded without a refusal");
-        } catch (const data::DataFileError& e) {
-            const std::string expected = "\"Clubs.bin\": the file could not be opened (" + special.Reason + ").";
-            problems.Expect(e.What == data::DataFileError::Kind::CannotOpen && e.what() == expected,
-                            std::string("refused with: ") + e.what());
-        }
-        problems.Expect(data::ClubCount == 0, "clubs were loaded");
-        if (special.Reason.empty()) {
-            problems.Expect(data::SaveDataFiles().empty(), "the save failed");
-            problems.Expect(!std::filesystem::exists(path), "the save created the link's target");
-        }
-        if (!special.Reason.empty())
-            for (const auto& [name, bytes] : sample.Old)
-                if (name != data::ClubFileName)
-                    problems.Expect(ReadBytes(sample.Path + name) == bytes, name + " changed");
-        return problems.Text();
-    });
+    ForEachSpecialFile(
+        data::ClubFileName, [](const SpecialFile& special, const SampleFolder& sample, const std::string& path) {
+            std::filesystem::remove(path);
+            if (auto skip = special.Make(path); !skip.empty())
+                return skip;
+            Problems problems;
+            data::ResetTables();
+            try {
+                data::LoadDataFiles();
+                problems.Expect(special.Reason.empty(), "loaded without a refusal");
+            } catch (const data::DataFileError& e) {
+                const std::string expected = "\"Clubs.bin\": the file could not be opened (" + special.Reason + ").";
+                problems.Expect(e.What == data::DataFileError::Kind::CannotOpen && e.what() == expected,
+                                std::string("refused with: ") + e.what());
+            }
+            problems.Expect(data::ClubCount == 0, "clubs were loaded");
+            if (special.Reason.empty()) {
+                problems.Expect(data::SaveDataFiles().empty(), "the save failed");
+                problems.Expect(!std::filesystem::exists(path), "the save created the link's target");
+            }
+            if (!special.Reason.empty())
+                for (const auto& [name, bytes] : sample.Old)
+                    if (name != data::ClubFileName)
+                        problems.Expect(ReadBytes(sample.Path + name) == bytes, name + " changed");
+            return problems.Text();
+        });
 }
 
 // A data file that has become a special file by the time of a save is
@@ -382,9 +382,9 @@ TEST(EnvironmentTest, UnreadableDataFileIsRefusedAtStartUp)
             data::LoadDataFiles();
             problems.Expect(false, "loaded without a refusal");
         } catch (const data::DataFileError& e) {
-            problems.Expect(e.what() == "\"Cups.bin\": the file could not be opened (" +
-                                            std::string(std::strerror(EACCES)) + ").",
-                            e.what());
+            problems.Expect(
+                e.what() == "\"Cups.bin\": the file could not be opened (" + std::string(std::strerror(EACCES)) + ").",
+                e.what());
         }
         return problems.Text();
     }));

@@ -83,7 +83,8 @@ protected:
             EXPECT_EQ(failure.Errno, plan.Errno) << name << ", " << failure.Call;
             EXPECT_EQ(failure.Reason, std::strerror(plan.Errno)) << name;
         }
-        EXPECT_PRED_FORMAT2(test::SameBytes, ReadBytes(Sample.Path + data::CountryFileName), Sample.Old.at(data::CountryFileName));
+        EXPECT_PRED_FORMAT2(test::SameBytes, ReadBytes(Sample.Path + data::CountryFileName),
+                            Sample.Old.at(data::CountryFileName));
 
         size_t firstReported = SaveOrder().size();
         for (size_t i = 0; i < SaveOrder().size(); ++i) {
@@ -94,7 +95,8 @@ protected:
             const bool wasReported = failure != reported.end();
             EXPECT_TRUE(isOld || isNew) << name << " is neither its old nor its new contents: data lost";
             if (isOld) {
-                EXPECT_TRUE(wasReported && !failure->second.Replaced) << name << " was not replaced but not reported so";
+                EXPECT_TRUE(wasReported && !failure->second.Replaced)
+                    << name << " was not replaced but not reported so";
             }
             if (isNew && wasReported) {
                 EXPECT_TRUE(failure->second.Replaced) << name << " was replaced but reported as unchanged";
@@ -159,16 +161,19 @@ TEST_F(SaveFaultSweepTest, EveryFailedCallLeavesEachFileOldOrNew)
                 const auto again = data::SaveDataFiles();
                 EXPECT_TRUE(again.empty()) << Describe(plan) << ": the save after it failed";
                 for (const auto& name : SaveOrder())
-                    EXPECT_PRED_FORMAT2(test::SameBytes, ReadBytes(Sample.Path + name), Sample.New.at(name)) << Describe(plan) << ", then " << name;
-                EXPECT_EQ(ListFolder(Sample.Path), DataFileNames()) << Describe(plan) << ": left over after the next save";
+                    EXPECT_PRED_FORMAT2(test::SameBytes, ReadBytes(Sample.Path + name), Sample.New.at(name))
+                        << Describe(plan) << ", then " << name;
+                EXPECT_EQ(ListFolder(Sample.Path), DataFileNames())
+                    << Describe(plan) << ": left over after the next save";
                 if (HasFailure())
                     return;
             }
         }
     }
-    std::printf("save faults: %d injected into %lld calls of a save, none lost data; %d temporary files left, "
-                "all removed by the next save\n",
-                tried, (long long)calls, leftTemporaries);
+    std::printf(
+        "save faults: %d injected into %lld calls of a save, none lost data; %d temporary files left, "
+        "all removed by the next save\n",
+        tried, (long long)calls, leftTemporaries);
     RecordProperty("faults", tried);
 }
 
@@ -225,9 +230,10 @@ TEST_F(SaveFaultSweepTest, EveryFailedReadRefusesTheFileOrLeavesItOut)
             }
         }
     }
-    std::printf("load faults: %d injected into %lld calls of a load: %d refused, %d files left out unopened, "
-                "no table loaded short\n",
-                tried, (long long)calls, refused, leftOut);
+    std::printf(
+        "load faults: %d injected into %lld calls of a load: %d refused, %d files left out unopened, "
+        "no table loaded short\n",
+        tried, (long long)calls, refused, leftOut);
 }
 
 }  // namespace

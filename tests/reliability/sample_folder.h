@@ -13,9 +13,9 @@ namespace reliability {
 enum class World { Small, Full };
 
 struct SampleFolder {
-    std::string Path;                   // with a trailing '/'
-    std::map<std::string, Bytes> Old;   // every file as written, "Country.bin" included
-    std::map<std::string, Bytes> New;   // the seven writable files as a save writes them
+    std::string Path;                  // with a trailing '/'
+    std::map<std::string, Bytes> Old;  // every file as written, "Country.bin" included
+    std::map<std::string, Bytes> New;  // the seven writable files as a save writes them
 };
 
 // The seven writable files in the order a save writes them.

@@ -4,11 +4,11 @@
 // the root of a full world giving the tree of expanding every node by hand.
 #include "shell_fixture.h"
 
+#include "sample_data/worlds.h"
 #include "shell/frm_main.h"
 #include "shell/program_windows.h"
-#include "shell/texts.h"
 #include "shell/selected_node.h"
-#include "sample_data/worlds.h"
+#include "shell/texts.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -47,30 +47,17 @@ TEST(DataTree, KeysTextsOrderAndParents)
     SmallWorld();
     shell::frmMain& main = ShowMainWindow();
 
-    EXPECT_EQ(Lines(*main.TreeView1), QStringList({
-                                          "World The World",
-                                          "  fed1 Champions Cup",
-                                          "  fed2 Nations Trophy",
-                                          "  cou1 Aldenmark",
-                                          "    div1 Alden League",
-                                          "      clu1 Valmora",
-                                          "        dum1 dummy node",
-                                          "      clu5 Münster",
-                                          "        dum5 dummy node",
-                                          "      clu7 Valmora",
-                                          "        dum7 dummy node",
-                                          "    div5 Alden Two",
-                                          "      clu4 Torbury",
-                                          "        dum4 dummy node",
-                                          "    cup2 Alden Cup",
-                                          "    shi1 Alden Shield",
-                                          "  cou3 Besquia",
-                                          "    div2 Liga Besquia",
-                                          "      clu2 Belén",
-                                          "        dum2 dummy node",
-                                          "    cup1 Copa Besquia",
-                                          "    off1 Besquia Play-off",
-                                      }));
+    EXPECT_EQ(Lines(*main.TreeView1),
+              QStringList({
+                  "World The World",           "  fed1 Champions Cup",    "  fed2 Nations Trophy",
+                  "  cou1 Aldenmark",          "    div1 Alden League",   "      clu1 Valmora",
+                  "        dum1 dummy node",   "      clu5 Münster",      "        dum5 dummy node",
+                  "      clu7 Valmora",        "        dum7 dummy node", "    div5 Alden Two",
+                  "      clu4 Torbury",        "        dum4 dummy node", "    cup2 Alden Cup",
+                  "    shi1 Alden Shield",     "  cou3 Besquia",          "    div2 Liga Besquia",
+                  "      clu2 Belén",          "        dum2 dummy node", "    cup1 Copa Besquia",
+                  "    off1 Besquia Play-off",
+              }));
     EXPECT_EQ(shell::SelectedNode, main.TreeView1->Node("off1")) << "the last node the build added";
     EXPECT_TRUE(main.TreeView1->Node("World")->isExpanded());
     EXPECT_FALSE(main.TreeView1->Node("cou1")->isExpanded());

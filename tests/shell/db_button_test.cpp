@@ -81,8 +81,8 @@ TEST_F(DBButtonTest, InRegionIsStrictOnRealNumbers)
         uint8_t Inside;
     };
     const Point points[] = {
-        {31, 1, 1}, {104, 74, 1}, {30.5f, 10, 1}, {60, 30, 1},
-        {30, 10, 0}, {105, 10, 0}, {50, 0, 0}, {50, 75, 0}, {-1, -1, 0}, {104.9f, 74.9f, 1},
+        {31, 1, 1},   {104, 74, 1}, {30.5f, 10, 1}, {60, 30, 1}, {30, 10, 0},
+        {105, 10, 0}, {50, 0, 0},   {50, 75, 0},    {-1, -1, 0}, {104.9f, 74.9f, 1},
     };
     for (const Point& p : points)
         EXPECT_EQ(SaveButton.InRegion(p.X, p.Y), p.Inside) << p.X << ", " << p.Y;

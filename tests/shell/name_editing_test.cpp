@@ -71,11 +71,15 @@ struct Kind {
 TEST_F(NameEditing, EachKindHasItsLabelAndLimit)
 {
     const Kind kinds[] = {
-        {"fed2", "Federation Cup name (Max. 25 Characters)", 25, []() -> const std::string& { return data::FedCups[2].Name.Text; }},
-        {"div5", "Division name (Max. 25 Characters)", 25, []() -> const std::string& { return data::Divisions[5].Name.Text; }},
+        {"fed2", "Federation Cup name (Max. 25 Characters)", 25,
+         []() -> const std::string& { return data::FedCups[2].Name.Text; }},
+        {"div5", "Division name (Max. 25 Characters)", 25,
+         []() -> const std::string& { return data::Divisions[5].Name.Text; }},
         {"cup2", "Cup name (Max. 25 Characters)", 25, []() -> const std::string& { return data::Cups[2].Name.Text; }},
-        {"shi1", "Shield name (Max. 25 Characters)", 25, []() -> const std::string& { return data::Shields[1].Name.Text; }},
-        {"off1", "Play-off name (Max. 25 Characters)", 25, []() -> const std::string& { return data::Playoffs[1].Name.Text; }},
+        {"shi1", "Shield name (Max. 25 Characters)", 25,
+         []() -> const std::string& { return data::Shields[1].Name.Text; }},
+        {"off1", "Play-off name (Max. 25 Characters)", 25,
+         []() -> const std::string& { return data::Playoffs[1].Name.Text; }},
         {"clu4", "Club name (Max. 12 Characters)", 12, []() -> const std::string& { return data::Clubs[4].Name.Text; }},
         {"pla1", "Player Initial (1 Character) and surname (Max. 30 Characters)", 30,
          []() -> const std::string& { return data::Players[1].Surname.Text; }},
@@ -90,7 +94,8 @@ TEST_F(NameEditing, EachKindHasItsLabelAndLimit)
         Retype(typed);
         Click("World");
         EXPECT_EQ(kind.Name(), std::string(size_t(kind.MaxLength), 'x')) << kind.Key;
-        EXPECT_EQ(Tree->Node(kind.Key)->Text(), typed.left(kind.MaxLength).prepend(kind.Key == std::string("pla1") ? "J." : ""));
+        EXPECT_EQ(Tree->Node(kind.Key)->Text(),
+                  typed.left(kind.MaxLength).prepend(kind.Key == std::string("pla1") ? "J." : ""));
     }
 }
 
@@ -265,7 +270,9 @@ TEST_F(NameEditing, NamesGoThroughTheCodePageUnchanged)
     Retype(QString::fromUtf8("Łódź €"));
     EXPECT_EQ(Main->NameEdit->text(), QString::fromUtf8("ód €")) << "no byte for Ł and ź: not taken";
     Click("World");
-    EXPECT_EQ(data::Clubs[2].Name.Text, "\xF3" "d \x80");
+    EXPECT_EQ(data::Clubs[2].Name.Text,
+              "\xF3"
+              "d \x80");
 }
 
 TEST_F(NameEditing, StoredNameLongerThanTheLimitStaysWhole)

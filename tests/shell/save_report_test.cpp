@@ -13,8 +13,7 @@ TEST(SaveReport, NamesEachFileTheCallAndThePathOfTheCall)
 {
     const std::string data = "/games/brv/Data/";
     const std::vector<data::FileFailure> failures = {
-        {data + "Players.bin", "write", ENOSPC, "No space left on device", false,
-         data + "Players.bin.saving.k3j4h5g6"},
+        {data + "Players.bin", "write", ENOSPC, "No space left on device", false, data + "Players.bin.saving.k3j4h5g6"},
         {data + "Clubs.bin", "lstat", 0, "it is a folder, not a regular file", false, data + "Clubs.bin"},
         {data + "Cups.bin", "fsync (folder)", EIO, "Input/output error", true, "/games/brv/Data"},
     };

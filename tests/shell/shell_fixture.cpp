@@ -2,14 +2,14 @@
 
 #include "data/shared_values.h"
 #include "platform/program_folder.h"
+#include "platform/tree_control.h"
 #include "sample_data/data_folder.h"
 #include "sample_data/names.h"
 #include "sample_data/player_maker.h"
 #include "sample_data/record_makers.h"
-#include "shell/progress_window.h"
-#include "platform/tree_control.h"
 #include "shell/frm_main.h"
 #include "shell/program_windows.h"
+#include "shell/progress_window.h"
 #include "shell/texts.h"
 
 #include <QApplication>
@@ -128,11 +128,11 @@ void SmallWorld()
     w.Cup(8, "Estravian Cup");
     w.Shield(12, "Alden Shield");
     w.Playoff(31, "Besquia Play-off");
-    w.Player(0, 'J', "Smith");    // 1
-    w.Player(0, '@', "Ronaldo");  // 2
-    w.Player(4, 'K', "M\xFCller"); // 3
-    w.Player(99, 'N', "Nobody");  // 4: no such club
-    w.Player(0, 'A', "Adams");    // 5
+    w.Player(0, 'J', "Smith");      // 1
+    w.Player(0, '@', "Ronaldo");    // 2
+    w.Player(4, 'K', "M\xFCller");  // 3
+    w.Player(99, 'N', "Nobody");    // 4: no such club
+    w.Player(0, 'A', "Adams");      // 5
 }
 
 ProgramFolder::ProgramFolder(bool withGraphics)
@@ -303,7 +303,8 @@ void Empty(QWidget* box)
 
 bool ShowsLook(const QImage& surface, const char* lookFile)
 {
-    const QImage look = QImage(QStringLiteral(BRV_PROGRAM_DIR "/Graphics/Toolbar/") + lookFile).convertToFormat(QImage::Format_RGB32);
+    const QImage look =
+        QImage(QStringLiteral(BRV_PROGRAM_DIR "/Graphics/Toolbar/") + lookFile).convertToFormat(QImage::Format_RGB32);
     if (look.isNull())
         return false;
     return surface.copy(30, 0, 75, 75).convertToFormat(QImage::Format_RGB32) == look.copy(0, 0, 75, 75);

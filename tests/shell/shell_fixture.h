@@ -30,7 +30,7 @@ class TreeNode;
 }  // namespace platform
 namespace shell {
 class frmMain;
-}
+}  // namespace shell
 
 namespace shell_test {
 

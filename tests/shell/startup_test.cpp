@@ -157,8 +157,9 @@ TEST(StartUp, DataFileThatIsNotARegularFileIsRefused)
     ASSERT_EQ(mkfifo(folder.DataFile("Players.bin").c_str(), 0644), 0);
 
     const QString message = RefusedStartUpMessage();
-    EXPECT_TRUE(message.contains("\"Players.bin\": the file could not be opened (it is a named pipe, not a regular "
-                                 "file)."))
+    EXPECT_TRUE(
+        message.contains("\"Players.bin\": the file could not be opened (it is a named pipe, not a regular "
+                         "file)."))
         << message.toStdString();
 }
 
@@ -196,7 +197,8 @@ TEST(StartUp, ProgramFolderNamedInBytesThatAreNotUtf8)
     EXPECT_EQ(data::DataPath, program + "/Data/");
     EXPECT_EQ(data::ClubCount, 1);
     EXPECT_FALSE(shell::MainWindow()->Backgrnd->Picture().isNull()) << "Main.bmp was read";
-    struct stat before {}, after {};
+    struct stat before {
+    }, after{};
     ASSERT_EQ(stat((program + "/Data/Clubs.bin").c_str(), &before), 0);
     EXPECT_TRUE(data::SaveDataFiles().empty());
     ASSERT_EQ(stat((program + "/Data/Clubs.bin").c_str(), &after), 0);

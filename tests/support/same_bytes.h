@@ -37,9 +37,9 @@ inline testing::AssertionResult SameBytes(const char* actualText, const char* ex
     if (a == actual.end() && e == expected.end())
         return testing::AssertionSuccess();
     const size_t offset = size_t(a - actual.begin());
-    return testing::AssertionFailure() << actualText << " (" << actual.size() << " bytes) and " << expectedText
-                                       << " (" << expected.size() << " bytes) differ from offset " << offset
-                                       << ": " << same_bytes::BytesFrom(actual, offset) << " against "
+    return testing::AssertionFailure() << actualText << " (" << actual.size() << " bytes) and " << expectedText << " ("
+                                       << expected.size() << " bytes) differ from offset " << offset << ": "
+                                       << same_bytes::BytesFrom(actual, offset) << " against "
                                        << same_bytes::BytesFrom(expected, offset);
 }
 
@@ -50,8 +50,8 @@ inline testing::AssertionResult SameBytes(const char* actualText, const char* ex
                                           const std::vector<uint8_t>& expected)
 {
     if (!actual)
-        return testing::AssertionFailure() << actualText << " is missing; " << expectedText << " has "
-                                           << expected.size() << " bytes";
+        return testing::AssertionFailure()
+               << actualText << " is missing; " << expectedText << " has " << expected.size() << " bytes";
     return SameBytes(actualText, expectedText, *actual, expected);
 }
 

@@ -22,8 +22,13 @@ constexpr uint8_t LastCountryId = 55;
 const char* const DivisionLevels[DivisionsPerCountry] = {"Premier League", "First Division"};
 
 const char* const FedCupNames[] = {
-    "Continental Champions Cup", "Federation Cup Winners", "Federation Trophy",
-    "Troph" "\xE9" "e des Nations", "Intercontinental Cup",
+    "Continental Champions Cup",
+    "Federation Cup Winners",
+    "Federation Trophy",
+    "Troph"
+    "\xE9"
+    "e des Nations",
+    "Intercontinental Cup",
 };
 
 // 200 distinct ids from 1 to 200 in a shuffled order, ending with 55.
@@ -70,9 +75,9 @@ void FillFullWorld()
         const auto& c = country(slot);
         std::string level = DivisionLevels[(d - 1) % DivisionsPerCountry];
         divisionCountry[size_t(d)] = slot;
-        FillDivision(rng, Divisions[size_t(d)], c.Id,
-                     FirstThatFits({c.Nationality.Text + " " + level, c.Name.Text + " " + level, level},
-                                   MaxCompetitionName));
+        FillDivision(
+            rng, Divisions[size_t(d)], c.Id,
+            FirstThatFits({c.Nationality.Text + " " + level, c.Name.Text + " " + level, level}, MaxCompetitionName));
     }
 
     // A hundred clubs in each division.
@@ -99,9 +104,9 @@ void FillFullWorld()
         const auto& c = listedCountry(k - 1);
         for (auto& entry : entries)
             entry = Clubs[size_t(rng.Range(1, ClubCount))].Name.Text;
-        std::string name = k % 2 ? c.Name.Text + " Cup"
-                                 : FirstThatFits({c.Nationality.Text + " League Cup", c.Name.Text + " Trophy"},
-                                                 MaxCompetitionName);
+        std::string name =
+            k % 2 ? c.Name.Text + " Cup"
+                  : FirstThatFits({c.Nationality.Text + " League Cup", c.Name.Text + " Trophy"}, MaxCompetitionName);
         FillCup(rng, Cups[size_t(k)], c.Id, name, entries, MaxItems);
     }
 

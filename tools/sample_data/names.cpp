@@ -5,6 +5,7 @@ namespace {
 
 // Letters above 0x7F are written as separate literals, so that a following
 // letter is never read as part of the hexadecimal escape.
+// clang-format off
 const char* const SurnameStarts[] = {
     "Al", "Bar", "Ber", "Bran", "Cas", "Dal", "Dov", "Ed", "Fal", "Gar", "Har", "Jor", "Kel", "Lin",
     "Mar", "M" "\xFC" "l", "Nor", "Os", "Per", "Quin", "Ros", "Sal", "Tor", "Ul", "Van", "Wes", "Zel",
@@ -43,6 +44,7 @@ const char* const ClubFullEnds[] = {
 };
 const char* const GroundEnds[] = {" Park", " Stadium", " Road", " Lane", " Arena", " Meadow"};
 const char* const GroundStarts[] = {"Estadio ", "Stade ", "Stadion ", "Campo "};
+// clang-format on
 
 }  // namespace
 
@@ -99,7 +101,8 @@ std::string CountryName(SampleRandom& rng)
 std::string Nationality(const std::string& countryName)
 {
     auto endsWith = [&](const std::string& end) {
-        return countryName.size() >= end.size() && countryName.compare(countryName.size() - end.size(), end.size(), end) == 0;
+        return countryName.size() >= end.size() &&
+               countryName.compare(countryName.size() - end.size(), end.size(), end) == 0;
     };
     if (endsWith("a"))
         return countryName + "n";

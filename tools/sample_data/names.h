@@ -15,9 +15,9 @@ constexpr size_t MaxClubName = 12;
 constexpr size_t MaxCompetitionName = 25;  // divisions, cups, shields, play-offs, federation cups
 constexpr size_t MaxSurname = 30;
 
-std::string Surname(SampleRandom& rng);       // 3 to 14 characters
-std::string PlaceName(SampleRandom& rng);     // a town, 4 to 11 characters
-std::string CountryName(SampleRandom& rng);   // 5 to 13 characters
+std::string Surname(SampleRandom& rng);      // 3 to 14 characters
+std::string PlaceName(SampleRandom& rng);    // a town, 4 to 11 characters
+std::string CountryName(SampleRandom& rng);  // 5 to 13 characters
 std::string Nationality(const std::string& countryName);
 std::string CountryCode(const std::string& countryName);  // three capitals
 

@@ -69,8 +69,8 @@ void FillDivision(SampleRandom& rng, data::Division& d, uint8_t countryId, const
     FillBytes(rng, d.ByteTable, 0, 255);
     for (int32_t* v : {&d.Long1, &d.Long2, &d.Long3, &d.Long4, &d.Long5, &d.Long6, &d.Long7, &d.Long8})
         *v = rng.Range(0, 2000000);
-    for (uint8_t* b : {&d.Byte5, &d.Byte6, &d.Byte7, &d.Byte8, &d.Byte9, &d.Byte10, &d.Byte11, &d.Byte12,
-                       &d.Byte13, &d.Byte14, &d.Byte15, &d.Byte16, &d.Byte17})
+    for (uint8_t* b : {&d.Byte5, &d.Byte6, &d.Byte7, &d.Byte8, &d.Byte9, &d.Byte10, &d.Byte11, &d.Byte12, &d.Byte13,
+                       &d.Byte14, &d.Byte15, &d.Byte16, &d.Byte17})
         *b = rng.Byte(0, 30);
 }
 
@@ -138,8 +138,8 @@ void FillFedCup(SampleRandom& rng, data::FedCup& f, const std::string& name, int
     f.Byte1 = rng.Byte(0, 9);
     data::SetCountedString(f.Name, Fit(name, MaxCompetitionName));
     f.Integer1 = int16_t(rng.Range(0, 32767));
-    for (auto [listCount, list] : {std::pair{&f.List1Count, &f.List1}, std::pair{&f.List2Count, &f.List2},
-                                   std::pair{&f.List3Count, &f.List3}}) {
+    for (auto [listCount, list] :
+         {std::pair{&f.List1Count, &f.List1}, std::pair{&f.List2Count, &f.List2}, std::pair{&f.List3Count, &f.List3}}) {
         *listCount = count;
         for (int i = 1; i <= count; ++i)
             (*list)[size_t(i)] = rng.Byte(0, 199);

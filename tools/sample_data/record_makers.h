@@ -20,8 +20,7 @@ void FillClub(SampleRandom& rng, data::Club& club, int32_t divisionIndex, const 
 void FillCup(SampleRandom& rng, data::Cup& cup, uint8_t countryId, const std::string& name,
              const std::vector<std::string>& entryTexts, int itemCount);
 void FillShield(SampleRandom& rng, data::Shield& shield, uint8_t countryId, const std::string& name, int itemCount);
-void FillPlayoff(SampleRandom& rng, data::Playoff& playoff, uint8_t countryId, const std::string& name,
-                 int itemCount);
+void FillPlayoff(SampleRandom& rng, data::Playoff& playoff, uint8_t countryId, const std::string& name, int itemCount);
 // Three byte lists of listBytes each (at most 150), itemCount items.
 void FillFedCup(SampleRandom& rng, data::FedCup& fedCup, const std::string& name, int listBytes, int itemCount);
 

@@ -23,6 +23,7 @@ struct SmallCountry {
 };
 
 // The unlisted country stands between listed ones; the last Id is not 55.
+// clang-format off
 const SmallCountry SmallCountries[] = {
     {12, "Aldenmark", "Aldenish", true, "M" "\xFC" "nsterholm", {"Aldenish Premier League", "Aldenish First Division"}},
     {31, "Besquia", "Besquian", true, "Bel" "\xE9" "n", {"Liga Besquia", "Segunda Besquia"}},
@@ -30,6 +31,7 @@ const SmallCountry SmallCountries[] = {
     {8, "Estravia", "Estravian", false, "Ostravik", {"Estravian League"}},
     {63, "Sa" "\xF1" "orra", "Sa" "\xF1" "orran", true, "Pe" "\xF1" "alba", {"Primera Sa" "\xF1" "orra", "Segunda Sa" "\xF1" "orra"}},
 };
+// clang-format on
 
 constexpr int ClubsPerDivision = 4;
 
@@ -107,7 +109,9 @@ void FillSmallWorld()
 
     FedCupCount = 2;
     FillFedCup(rng, FedCups[1], "Continental Champions Cup", 16, 12);
+    // clang-format off
     FillFedCup(rng, FedCups[2], "Troph" "\xE9" "e des Nations", 12, 8);
+    // clang-format on
 }
 
 }  // namespace sample_data

@@ -50,8 +50,9 @@ QPainterPath Fall(int race, double halfWidth, double bottomY, double rag, uint32
 void Vertical(QPainter& p, const QPainterPath& mass, const HairShade& shade, int count, double bow, uint32_t seed)
 {
     const QRectF box = mass.boundingRect();
-    Strands(p, mass, shade, count, [&](double t) { return QPointF(box.left() + box.width() * t, 20); },
-            [&](double t) { return QPointF(box.left() - 2 + (box.width() + 4) * t, box.bottom()); }, bow, seed);
+    Strands(
+        p, mass, shade, count, [&](double t) { return QPointF(box.left() + box.width() * t, 20); },
+        [&](double t) { return QPointF(box.left() - 2 + (box.width() + 4) * t, box.bottom()); }, bow, seed);
 }
 
 }  // namespace

@@ -17,11 +17,11 @@ namespace {
 struct Scene {
     QColor SkyTop;
     QColor SkyBottom;
-    double StandTop;     // where the stand begins, 0 for a scene all crowd
+    double StandTop;  // where the stand begins, 0 for a scene all crowd
     QColor Seats;
-    double Crowd;        // share of the seats taken
-    QColor Roof;         // the stand's roof edge; invalid for none
-    QColor Board;        // advertising boards in front of the crowd
+    double Crowd;  // share of the seats taken
+    QColor Roof;   // the stand's roof edge; invalid for none
+    QColor Board;  // advertising boards in front of the crowd
     QColor BoardText;
     QColor Pitch;
     bool Floodlights;
@@ -31,25 +31,31 @@ struct Scene {
 const std::array<Scene, 8> Scenes = {{
     {QColor(96, 150, 214), QColor(176, 206, 236), 22, QColor(178, 30, 36), 0.75, QColor(210, 210, 214),
      QColor(240, 240, 240), QColor(200, 20, 30), QColor(60, 140, 56), false, false},
-    {QColor(8, 10, 30), QColor(30, 36, 70), 26, QColor(30, 60, 160), 0.85, QColor(60, 60, 70),
-     QColor(20, 30, 120), QColor(250, 220, 40), QColor(40, 120, 50), true, false},
+    {QColor(8, 10, 30), QColor(30, 36, 70), 26, QColor(30, 60, 160), 0.85, QColor(60, 60, 70), QColor(20, 30, 120),
+     QColor(250, 220, 40), QColor(40, 120, 50), true, false},
     {QColor(140, 146, 156), QColor(190, 194, 200), 20, QColor(30, 120, 60), 0.6, QColor(90, 96, 104),
      QColor(250, 200, 20), QColor(20, 20, 120), QColor(70, 130, 60), false, false},
-    {QColor(220, 120, 60), QColor(250, 200, 120), 30, QColor(230, 190, 30), 0.7, QColor(40, 40, 44),
-     QColor(30, 30, 30), QColor(240, 240, 240), QColor(74, 124, 50), false, false},
-    {QColor(0, 0, 0), QColor(0, 0, 0), 0, QColor(120, 120, 130), 0.95, QColor(),
-     QColor(200, 20, 30), QColor(255, 255, 255), QColor(56, 130, 56), false, false},
+    {QColor(220, 120, 60), QColor(250, 200, 120), 30, QColor(230, 190, 30), 0.7, QColor(40, 40, 44), QColor(30, 30, 30),
+     QColor(240, 240, 240), QColor(74, 124, 50), false, false},
+    {QColor(0, 0, 0), QColor(0, 0, 0), 0, QColor(120, 120, 130), 0.95, QColor(), QColor(200, 20, 30),
+     QColor(255, 255, 255), QColor(56, 130, 56), false, false},
     {QColor(120, 170, 224), QColor(200, 220, 240), 34, QColor(230, 230, 232), 0.55, QColor(170, 40, 40),
      QColor(0, 90, 170), QColor(255, 255, 255), QColor(64, 146, 60), true, false},
-    {QColor(150, 190, 230), QColor(220, 232, 240), 40, QColor(60, 100, 50), 0.0, QColor(),
-     QColor(230, 230, 230), QColor(40, 110, 40), QColor(80, 156, 64), false, true},
-    {QColor(54, 36, 80), QColor(170, 96, 110), 28, QColor(120, 26, 50), 0.8, QColor(30, 30, 36),
-     QColor(250, 250, 250), QColor(120, 26, 50), QColor(46, 110, 52), true, false},
+    {QColor(150, 190, 230), QColor(220, 232, 240), 40, QColor(60, 100, 50), 0.0, QColor(), QColor(230, 230, 230),
+     QColor(40, 110, 40), QColor(80, 156, 64), false, true},
+    {QColor(54, 36, 80), QColor(170, 96, 110), 28, QColor(120, 26, 50), 0.8, QColor(30, 30, 36), QColor(250, 250, 250),
+     QColor(120, 26, 50), QColor(46, 110, 52), true, false},
 }};
 
 const std::array<QColor, 8> CrowdColours = {{
-    QColor(230, 196, 170), QColor(150, 100, 70), QColor(210, 40, 40), QColor(240, 240, 240),
-    QColor(40, 60, 150), QColor(250, 210, 40), QColor(30, 30, 30), QColor(200, 160, 120),
+    QColor(230, 196, 170),
+    QColor(150, 100, 70),
+    QColor(210, 40, 40),
+    QColor(240, 240, 240),
+    QColor(40, 60, 150),
+    QColor(250, 210, 40),
+    QColor(30, 30, 30),
+    QColor(200, 160, 120),
 }};
 
 void DrawCrowd(QPainter& p, const Scene& s, int image, double top, double bottom)
@@ -61,7 +67,8 @@ void DrawCrowd(QPainter& p, const Scene& s, int image, double top, double bottom
             if (Noise01(image, x, y) >= s.Crowd)
                 continue;
             const QColor shirt = Mix(CrowdColours[Noise(image, x, y + 1000) % CrowdColours.size()], s.Seats, 0.35);
-            const QColor face = CrowdColours[Noise(image, x, y + 2000) % 2 == 0 ? 0 : (Noise(image, x, y) % 3 == 0 ? 1 : 7)];
+            const QColor face =
+                CrowdColours[Noise(image, x, y + 2000) % 2 == 0 ? 0 : (Noise(image, x, y) % 3 == 0 ? 1 : 7)];
             p.fillRect(QRectF(x, y, 2, 1), face);
             p.fillRect(QRectF(x, y + 1, 2, 2), shirt);
         }

@@ -84,13 +84,10 @@ QColor HairPixel(const HairShade& shade, int x, int y, uint32_t seed)
 
 // Fills region pixel by pixel with hair, thinning out over its outer two
 // pixels for a soft line.
-void Grow(QPainter& p, int race, const QPainterPath& region, const HairShade& shade, double density,
-          uint32_t seed)
+void Grow(QPainter& p, int race, const QPainterPath& region, const HairShade& shade, double density, uint32_t seed)
 {
     const QRect box = region.boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1);
-    auto inside = [&](int x, int y) {
-        return region.contains(QPointF(x + 0.5, y + 0.5)) && MayGrow(race, x, y);
-    };
+    auto inside = [&](int x, int y) { return region.contains(QPointF(x + 0.5, y + 0.5)) && MayGrow(race, x, y); };
     p.setPen(Qt::NoPen);
     for (int y = box.top(); y <= box.bottom(); ++y)
         for (int x = box.left(); x <= box.right(); ++x) {

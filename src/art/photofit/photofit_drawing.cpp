@@ -13,8 +13,7 @@ constexpr QRgb NearKey = 0xFFFF008Eu;
 
 }  // namespace
 
-KeyedCanvas::KeyedCanvas(QSize size, QPoint origin)
-    : Canvas(size, QImage::Format_ARGB32_Premultiplied)
+KeyedCanvas::KeyedCanvas(QSize size, QPoint origin) : Canvas(size, QImage::Format_ARGB32_Premultiplied)
 {
     Canvas.fill(Qt::transparent);
     Paint = std::make_unique<QPainter>(&Canvas);
@@ -73,8 +72,7 @@ QColor Mix(const QColor& a, const QColor& b, double t)
 {
     t = std::clamp(t, 0.0, 1.0);
     auto channel = [t](int p, int q) { return static_cast<int>(p + (q - p) * t + 0.5); };
-    return QColor(channel(a.red(), b.red()), channel(a.green(), b.green()),
-                  channel(a.blue(), b.blue()));
+    return QColor(channel(a.red(), b.red()), channel(a.green(), b.green()), channel(a.blue(), b.blue()));
 }
 
 uint32_t Noise(uint32_t a, uint32_t b, uint32_t c)

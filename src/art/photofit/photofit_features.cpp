@@ -15,11 +15,11 @@ namespace {
 
 struct MouthShape {
     double HalfWidth;
-    double Smile;      // corners raised (+) or dropped (-)
-    double Upper;      // lip thickness, before the race's fullness
+    double Smile;  // corners raised (+) or dropped (-)
+    double Upper;  // lip thickness, before the race's fullness
     double Lower;
-    double Open;       // gap between the lips, showing teeth
-    double Skew;       // the right corner raised more than the left
+    double Open;  // gap between the lips, showing teeth
+    double Skew;  // the right corner raised more than the left
 };
 
 const std::array<MouthShape, 7> Mouths = {{
@@ -33,20 +33,20 @@ const std::array<MouthShape, 7> Mouths = {{
 }};
 
 struct NoseShape {
-    double Wing;     // half-width across the nostrils
-    double TipY;     // the tip's height on the photo
-    double Bump;     // a hooked bridge
-    double Bridge;   // how strongly the bridge's side is shaded
-    double Round;    // size of the tip
+    double Wing;    // half-width across the nostrils
+    double TipY;    // the tip's height on the photo
+    double Bump;    // a hooked bridge
+    double Bridge;  // how strongly the bridge's side is shaded
+    double Round;   // size of the tip
 };
 
 const std::array<NoseShape, 6> Noses = {{
-    {6.0, 69.0, 0.0, 0.8, 2.2},   // straight
-    {7.4, 69.5, 0.0, 0.7, 2.8},   // broad
-    {5.2, 72.0, 0.0, 1.0, 2.0},   // long and narrow
-    {5.4, 67.0, 0.0, 0.5, 2.6},   // small, turned up
-    {6.0, 70.0, 1.0, 1.0, 2.2},   // hooked
-    {8.2, 69.0, 0.0, 0.4, 3.0},   // wide and flat
+    {6.0, 69.0, 0.0, 0.8, 2.2},  // straight
+    {7.4, 69.5, 0.0, 0.7, 2.8},  // broad
+    {5.2, 72.0, 0.0, 1.0, 2.0},  // long and narrow
+    {5.4, 67.0, 0.0, 0.5, 2.6},  // small, turned up
+    {6.0, 70.0, 1.0, 1.0, 2.2},  // hooked
+    {8.2, 69.0, 0.0, 0.4, 3.0},  // wide and flat
 }};
 
 }  // namespace
@@ -55,11 +55,11 @@ namespace {
 
 // The parts of a mouth, in photo coordinates.
 struct MouthPaths {
-    QPainterPath Top;      // upper lip
-    QPainterPath Bottom;   // lower lip
-    QPainterPath Inside;   // the open mouth (empty when closed)
-    QPainterPath Line;     // between the lips
-    QPointF Left, Right;   // the corners
+    QPainterPath Top;     // upper lip
+    QPainterPath Bottom;  // lower lip
+    QPainterPath Inside;  // the open mouth (empty when closed)
+    QPainterPath Line;    // between the lips
+    QPointF Left, Right;  // the corners
     double Upper = 0, Lower = 0, Width = 0;
 };
 
@@ -188,8 +188,8 @@ QImage DrawNose(int race, int image)
     // The shaded side of the bridge (light comes from the upper left).
     QPainterPath side;
     side.moveTo(Cx + 2.0, bridgeTop);
-    side.cubicTo(Cx + 3.5 + n.Bump * 1.5, bridgeTop + 8, Cx + 3.0 + wing * 0.25, tipY - 6,
-                 Cx + wing * 0.75, tipY - 1.5);
+    side.cubicTo(Cx + 3.5 + n.Bump * 1.5, bridgeTop + 8, Cx + 3.0 + wing * 0.25, tipY - 6, Cx + wing * 0.75,
+                 tipY - 1.5);
     side.lineTo(Cx + wing * 0.5, tipY + 0.5);
     side.cubicTo(Cx + 2.5, tipY - 5, Cx + 1.6 + n.Bump * 1.2, bridgeTop + 8, Cx + 0.6, bridgeTop + 1);
     side.closeSubpath();
@@ -227,8 +227,8 @@ QImage DrawNose(int race, int image)
     for (double s : {-1.0, 1.0}) {
         QPainterPath flare;
         flare.moveTo(Cx + s * (wing - 1.6), tipY - 4.2);
-        flare.cubicTo(Cx + s * (wing + 0.8), tipY - 2.5, Cx + s * (wing + 0.6), baseY + 0.5,
-                      Cx + s * (wing - 1.4), baseY + 0.8);
+        flare.cubicTo(Cx + s * (wing + 0.8), tipY - 2.5, Cx + s * (wing + 0.6), baseY + 0.5, Cx + s * (wing - 1.4),
+                      baseY + 0.8);
         p.drawPath(flare);
     }
     // Lines from the wings of the nose towards the mouth's corners.

@@ -23,21 +23,24 @@ struct ChinShape {
 };
 
 const std::array<ChinShape, ChinCount> Chins = {{
-    {88, 0.88, 103, 9, 0.3},    // average
-    {93, 0.96, 103, 14, 0.9},   // square
-    {85, 0.83, 104, 4, 0.0},    // pointed
-    {91, 0.93, 102, 12, 0.1},   // round and soft
-    {90, 0.82, 106, 8, 0.4},    // long and narrow
-    {92, 0.95, 103, 12, 0.8},   // square with a cleft
-    {91, 0.97, 100, 13, 0.5},   // short and wide
-    {88, 0.87, 103, 9, 0.2},    // dimpled
-    {96, 1.00, 104, 15, 0.8},   // heavy jaw
-    {83, 0.85, 103, 6, 0.1},    // slim, tapering
-    {93, 0.96, 103, 13, 0.4},   // fleshy, with a second chin
-    {87, 0.86, 105, 10, 0.6},   // jutting
+    {88, 0.88, 103, 9, 0.3},   // average
+    {93, 0.96, 103, 14, 0.9},  // square
+    {85, 0.83, 104, 4, 0.0},   // pointed
+    {91, 0.93, 102, 12, 0.1},  // round and soft
+    {90, 0.82, 106, 8, 0.4},   // long and narrow
+    {92, 0.95, 103, 12, 0.8},  // square with a cleft
+    {91, 0.97, 100, 13, 0.5},  // short and wide
+    {88, 0.87, 103, 9, 0.2},   // dimpled
+    {96, 1.00, 104, 15, 0.8},  // heavy jaw
+    {83, 0.85, 103, 6, 0.1},   // slim, tapering
+    {93, 0.96, 103, 13, 0.4},  // fleshy, with a second chin
+    {87, 0.86, 105, 10, 0.6},  // jutting
 }};
 
-const ChinShape& ShapeOf(int chin) { return Chins[std::clamp(chin, 0, ChinCount - 1)]; }
+const ChinShape& ShapeOf(int chin)
+{
+    return Chins[std::clamp(chin, 0, ChinCount - 1)];
+}
 
 // One side of the jaw from JawTopY down to the chin's front corner, as
 // points (x measured as the distance from Cx).
@@ -52,18 +55,20 @@ QPainterPath SideOfJaw(int race, const ChinShape& s, double sign)
     const double aw = w * s.AngleWidth;
     // Leave the join along the skull's own slope, so there is no kink.
     const double c1y = JoinY + (s.AngleY - JoinY) * 0.5;
-    side.cubicTo(Cx + sign * (w - slope * (c1y - JoinY)), c1y, Cx + sign * aw,
-                 s.AngleY - (s.AngleY - JoinY) * 0.25, Cx + sign * aw, s.AngleY);
+    side.cubicTo(Cx + sign * (w - slope * (c1y - JoinY)), c1y, Cx + sign * aw, s.AngleY - (s.AngleY - JoinY) * 0.25,
+                 Cx + sign * aw, s.AngleY);
     side.cubicTo(Cx + sign * aw, s.AngleY + (s.BottomY - s.AngleY) * 0.45,
                  Cx + sign * (s.ChinWidth + (aw - s.ChinWidth) * (0.35 - 0.3 * s.Squareness)),
-                 s.BottomY - 1.5 * s.Squareness, Cx + sign * s.ChinWidth,
-                 s.BottomY - 1 + s.Squareness * 0.5);
+                 s.BottomY - 1.5 * s.Squareness, Cx + sign * s.ChinWidth, s.BottomY - 1 + s.Squareness * 0.5);
     return side;
 }
 
 }  // namespace
 
-double SkullRx(int race) { return LookOf(race).HeadRx; }
+double SkullRx(int race)
+{
+    return LookOf(race).HeadRx;
+}
 
 double SkullHalfWidth(int race, double y)
 {
@@ -81,7 +86,10 @@ QPainterPath SkullPath(int race)
     return path;
 }
 
-double ChinBottomY(int chin) { return ShapeOf(chin).BottomY; }
+double ChinBottomY(int chin)
+{
+    return ShapeOf(chin).BottomY;
+}
 
 QPainterPath JawOutline(int race, int chin)
 {
@@ -92,8 +100,8 @@ QPainterPath JawOutline(int race, int chin)
     // Across the front of the chin: a flat chin runs straight, a round one
     // dips through the middle.
     const double endY = s.BottomY - 1 + s.Squareness * 0.5;
-    outline.cubicTo(Cx - s.ChinWidth * 0.5, s.BottomY + 0.2, Cx + s.ChinWidth * 0.5, s.BottomY + 0.2,
-                    Cx + s.ChinWidth, endY);
+    outline.cubicTo(Cx - s.ChinWidth * 0.5, s.BottomY + 0.2, Cx + s.ChinWidth * 0.5, s.BottomY + 0.2, Cx + s.ChinWidth,
+                    endY);
     outline.connectPath(right);
     return outline;
 }

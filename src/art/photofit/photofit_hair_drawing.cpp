@@ -44,8 +44,8 @@ void FillHair(QPainter& p, const QPainterPath& mass, const HairShade& shade, dou
 }
 
 void Strands(QPainter& p, const QPainterPath& mass, const HairShade& shade, int count,
-             const std::function<QPointF(double)>& from, const std::function<QPointF(double)>& to,
-             double bow, uint32_t seed, double width)
+             const std::function<QPointF(double)>& from, const std::function<QPointF(double)>& to, double bow,
+             uint32_t seed, double width)
 {
     p.save();
     p.setClipPath(mass, Qt::IntersectClip);
@@ -90,8 +90,7 @@ void Curls(QPainter& p, const QPainterPath& mass, const HairShade& shade, double
     p.restore();
 }
 
-void Stubble(QPainter& p, int race, const QPainterPath& region, const HairShade& shade, double density,
-             uint32_t seed)
+void Stubble(QPainter& p, int race, const QPainterPath& region, const HairShade& shade, double density, uint32_t seed)
 {
     const QRect box = region.boundingRect().toAlignedRect();
     p.save();

@@ -20,16 +20,15 @@ void FillHair(QPainter& p, const QPainterPath& mass, const HairShade& shade, dou
 // Strands inside mass: curve i of count runs from from(t) to to(t) (t from 0
 // to 1), bowed by bow pixels away from the face's centre line.
 void Strands(QPainter& p, const QPainterPath& mass, const HairShade& shade, int count,
-             const std::function<QPointF(double)>& from, const std::function<QPointF(double)>& to,
-             double bow, uint32_t seed, double width = 1.0);
+             const std::function<QPointF(double)>& from, const std::function<QPointF(double)>& to, double bow,
+             uint32_t seed, double width = 1.0);
 
 // Tight curls or an afro's texture: small dark and light dots over mass.
 void Curls(QPainter& p, const QPainterPath& mass, const HairShade& shade, double size, uint32_t seed);
 
 // Hair cropped to the skin: every pixel of region mixes the skin below with
 // the hair's dark colour, density 0 (bare) to 1 (all stubble).
-void Stubble(QPainter& p, int race, const QPainterPath& region, const HairShade& shade, double density,
-             uint32_t seed);
+void Stubble(QPainter& p, int race, const QPainterPath& region, const HairShade& shade, double density, uint32_t seed);
 
 // The outline of mass with bumps of radius r along its upper edge (curls,
 // afros, knots).

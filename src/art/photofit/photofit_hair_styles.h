@@ -14,22 +14,22 @@ enum class Texture { None, Back, Forward, Parted, Curls, Bristles, Rows, Waves, 
 
 struct Style {
     Outline Shape = Outline::Smooth;
-    double Top = 3;        // height of the hair above the skull
-    double Side = 2;       // thickness at the sides
+    double Top = 3;   // height of the hair above the skull
+    double Side = 2;  // thickness at the sides
     Front Line = Front::Natural;
-    double CentreY = 29;   // the hairline in the middle of the forehead
-    double TempleY = 28;   // the hairline at the temples
-    double Inset = 4;      // how far in from the skull's edge the temples are
-    double SideY = 47;     // where the hair at the sides ends, over the ears
-    double SideburnY = 53; // the lower end of the sideburns
-    double Sweep = 0;      // the right end of a swept fringe lies this much lower
-    double Part = 0;       // the parting's offset from the centre, 0 for none
+    double CentreY = 29;    // the hairline in the middle of the forehead
+    double TempleY = 28;    // the hairline at the temples
+    double Inset = 4;       // how far in from the skull's edge the temples are
+    double SideY = 47;      // where the hair at the sides ends, over the ears
+    double SideburnY = 53;  // the lower end of the sideburns
+    double Sweep = 0;       // the right end of a swept fringe lies this much lower
+    double Part = 0;        // the parting's offset from the centre, 0 for none
     Texture Grain = Texture::Back;
-    double Bump = 0;       // radius of bumps, or length of spikes
+    double Bump = 0;  // radius of bumps, or length of spikes
     int Spikes = 0;
-    double Teeth = 0;      // length of the points along a fringe
-    double Stubble = 0;    // crop the whole skull to stubble of this density first
-    double StubbleTop = 0; // and keep solid hair only above this height
+    double Teeth = 0;       // length of the points along a fringe
+    double Stubble = 0;     // crop the whole skull to stubble of this density first
+    double StubbleTop = 0;  // and keep solid hair only above this height
     double Shine = 0.4;
     bool ShavedLine = false;
 };

@@ -22,16 +22,16 @@ struct EyeShape {
     double Socket;      // depth of the shadow around the eye, 0 to 1
     double BrowArch;
     double BrowThickness;
-    double BrowLift;    // above BrowY (+) or below (-)
-    double BrowSlope;   // outer end raised (+) or dropped (-)
+    double BrowLift;   // above BrowY (+) or below (-)
+    double BrowSlope;  // outer end raised (+) or dropped (-)
 };
 
 const std::array<EyeShape, 5> Shapes = {{
-    {6.2, 2.9, 0.3, 0.15, 0.35, 1.6, 2.4, 0.0, 0.0},    // plain almond
-    {6.4, 3.5, 0.0, 0.05, 0.25, 2.6, 1.9, 0.8, -0.4},   // wide open, high brows
-    {5.9, 2.0, 0.2, 0.2, 0.4, 0.6, 2.8, -0.8, 0.6},     // narrowed, frowning
-    {6.3, 2.8, -0.7, 0.45, 0.3, 1.2, 2.2, 0.2, -1.2},   // heavy lids, drooping corners
-    {5.7, 2.7, 0.0, 0.2, 0.8, 0.4, 3.2, -0.6, 0.2},     // deep set under thick straight brows
+    {6.2, 2.9, 0.3, 0.15, 0.35, 1.6, 2.4, 0.0, 0.0},   // plain almond
+    {6.4, 3.5, 0.0, 0.05, 0.25, 2.6, 1.9, 0.8, -0.4},  // wide open, high brows
+    {5.9, 2.0, 0.2, 0.2, 0.4, 0.6, 2.8, -0.8, 0.6},    // narrowed, frowning
+    {6.3, 2.8, -0.7, 0.45, 0.3, 1.2, 2.2, 0.2, -1.2},  // heavy lids, drooping corners
+    {5.7, 2.7, 0.0, 0.2, 0.8, 0.4, 3.2, -0.6, 0.2},    // deep set under thick straight brows
 }};
 
 void DrawEar(QPainter& p, int race, double side)
@@ -93,10 +93,8 @@ void DrawEye(QPainter& p, int race, const EyeShape& s, int image, double side)
 
     QPainterPath opening;
     opening.moveTo(inner, EyeY + 0.3);
-    opening.cubicTo(inner + side * w * 0.4, EyeY - 2.3 * h, outer - side * w * 0.35, outerY - 2.0 * h,
-                    outer, outerY);
-    opening.cubicTo(outer - side * w * 0.4, EyeY + 1.4 * h, inner + side * w * 0.4, EyeY + 1.3 * h,
-                    inner, EyeY + 0.3);
+    opening.cubicTo(inner + side * w * 0.4, EyeY - 2.3 * h, outer - side * w * 0.35, outerY - 2.0 * h, outer, outerY);
+    opening.cubicTo(outer - side * w * 0.4, EyeY + 1.4 * h, inner + side * w * 0.4, EyeY + 1.3 * h, inner, EyeY + 0.3);
     p.setBrush(QColor(240, 236, 228));
     p.drawPath(opening);
 
@@ -127,15 +125,14 @@ void DrawEye(QPainter& p, int race, const EyeShape& s, int image, double side)
     // Upper lid line, lower lid, and the crease above (none on a single lid).
     QPainterPath upper;
     upper.moveTo(inner, EyeY + 0.3);
-    upper.cubicTo(inner + side * w * 0.4, EyeY - 2.3 * h, outer - side * w * 0.35, outerY - 2.0 * h,
-                  outer, outerY);
+    upper.cubicTo(inner + side * w * 0.4, EyeY - 2.3 * h, outer - side * w * 0.35, outerY - 2.0 * h, outer, outerY);
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(Mix(look.SkinDark, Qt::black, 0.5), 1.3));
     p.drawPath(upper);
     QPainterPath lower;
     lower.moveTo(outer - side * 0.8, outerY + 0.4);
-    lower.cubicTo(outer - side * w * 0.4, EyeY + 1.4 * h, inner + side * w * 0.4, EyeY + 1.3 * h,
-                  inner + side * 0.8, EyeY + 0.6);
+    lower.cubicTo(outer - side * w * 0.4, EyeY + 1.4 * h, inner + side * w * 0.4, EyeY + 1.3 * h, inner + side * 0.8,
+                  EyeY + 0.6);
     p.setPen(QPen(Mix(look.SkinShade, look.SkinDark, 0.4), 0.9));
     p.drawPath(lower);
     if (look.Monolid) {

@@ -6,7 +6,10 @@ namespace art {
 
 namespace {
 
-bool ValidRace(int race) { return race >= 0 && race <= 4; }
+bool ValidRace(int race)
+{
+    return race >= 0 && race <= 4;
+}
 
 // The hair colour whose back hair the collection holds.
 int HairColourOf(Collection collection)
@@ -56,8 +59,7 @@ QImage PhotofitImage(Collection collection, int race, int image)
     case Collection::BlackBhair:
     case Collection::BrownBhair:
     case Collection::RedBhair:
-    case Collection::BlondeBhair:
-        return photofit::DrawBackHair(race, HairColourOf(collection), image);
+    case Collection::BlondeBhair: return photofit::DrawBackHair(race, HairColourOf(collection), image);
     }
     return {};
 }

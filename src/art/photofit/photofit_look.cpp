@@ -6,6 +6,7 @@ namespace art::photofit {
 
 namespace {
 
+// clang-format off
 const std::array<RaceLook, RaceCount> Looks = {{
     // Caucasian: pale pink-beige, narrow nose, thin lips, light eyes.
     {QColor(238, 198, 168), QColor(251, 222, 198), QColor(214, 164, 134), QColor(146, 94, 72),
@@ -46,10 +47,14 @@ const std::array<HairShade, HairColourCount> Shades = {{
     {QColor(186, 88, 38), QColor(228, 132, 70), QColor(124, 52, 22)},       // ginger
     {QColor(222, 186, 108), QColor(248, 222, 156), QColor(168, 128, 62)},   // blonde
 }};
+// clang-format on
 
 }  // namespace
 
-const RaceLook& LookOf(int race) { return Looks[std::clamp(race, 0, RaceCount - 1)]; }
+const RaceLook& LookOf(int race)
+{
+    return Looks[std::clamp(race, 0, RaceCount - 1)];
+}
 
 const HairShade& ShadeOf(int hairColour)
 {

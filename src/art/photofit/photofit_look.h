@@ -12,19 +12,19 @@ inline constexpr int RaceCount = 5;
 inline constexpr int HairColourCount = 5;
 
 struct RaceLook {
-    QColor Skin;        // the face's main tone
-    QColor SkinLight;   // where the light falls (upper left)
-    QColor SkinShade;   // turning away from the light
-    QColor SkinDark;    // outlines and creases
+    QColor Skin;       // the face's main tone
+    QColor SkinLight;  // where the light falls (upper left)
+    QColor SkinShade;  // turning away from the light
+    QColor SkinDark;   // outlines and creases
     QColor Lip;
     QColor LipDark;
     QColor Brow;
     std::array<QColor, 5> Iris;  // one per eyes image
-    double HeadRx;       // half-width of the skull
-    double NoseWidth;    // 1 is a narrow European nose
-    double LipFullness;  // 1 is thin lips
-    double EyeOpen;      // height of the eye opening, 1 is round
-    bool Monolid;        // a single upper lid line with no crease
+    double HeadRx;               // half-width of the skull
+    double NoseWidth;            // 1 is a narrow European nose
+    double LipFullness;          // 1 is thin lips
+    double EyeOpen;              // height of the eye opening, 1 is round
+    bool Monolid;                // a single upper lid line with no crease
 };
 
 const RaceLook& LookOf(int race);

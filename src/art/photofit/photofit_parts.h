@@ -7,11 +7,11 @@
 
 namespace art::photofit {
 
-QImage DrawBackground(int image);  // 1 to 8, opaque, 122 x 118
-QImage DrawHead(int race, int image);  // 1 to 5, 100 x 120
-QImage DrawChin(int race, int image);  // 1 to 12, 100 x 72
+QImage DrawBackground(int image);       // 1 to 8, opaque, 122 x 118
+QImage DrawHead(int race, int image);   // 1 to 5, 100 x 120
+QImage DrawChin(int race, int image);   // 1 to 12, 100 x 72
 QImage DrawMouth(int race, int image);  // 1 to 7, 37 x 23
-QImage DrawNose(int race, int image);  // 1 to 6, 30 x 44
+QImage DrawNose(int race, int image);   // 1 to 6, 30 x 44
 // The lips (and open mouth) of mouth image 1 to 7, in photo coordinates: what
 // a beard leaves uncovered.
 QPainterPath LipsPath(int race, int image);

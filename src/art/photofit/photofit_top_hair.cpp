@@ -18,7 +18,10 @@ namespace art::photofit {
 
 namespace {
 
-double Rx(int race) { return SkullRx(race); }
+double Rx(int race)
+{
+    return SkullRx(race);
+}
 
 // Everything outside the skull's hairline: the mass of hair before the cut.
 QPainterPath OuterMass(int race, const Style& s, uint32_t seed)
@@ -95,7 +98,8 @@ QPainterPath FaceCut(int race, const Style& s)
     QPainterPath cut;
     cut.moveTo(Cx - sideburn, 140);
     cut.lineTo(Cx - sideburn, sideTop);
-    cut.cubicTo(Cx - sideburn, std::min(sideTop, leftY + corner + 3), Cx - e, leftY + corner * 0.3, Cx - e + corner, leftY);
+    cut.cubicTo(Cx - sideburn, std::min(sideTop, leftY + corner + 3), Cx - e, leftY + corner * 0.3, Cx - e + corner,
+                leftY);
     const QPointF left(Cx - e + corner, leftY);
     const QPointF right(Cx + e - corner, rightY);
     switch (s.Line) {
@@ -103,9 +107,7 @@ QPainterPath FaceCut(int race, const Style& s)
         cut.cubicTo(left.x() + 8, leftY, Cx - 10, s.CentreY, Cx, s.CentreY);
         cut.cubicTo(Cx + 10, s.CentreY, right.x() - 8, rightY, right.x(), right.y());
         break;
-    case Front::Straight:
-        cut.quadTo(Cx, s.CentreY + 1.5, right.x(), right.y());
-        break;
+    case Front::Straight: cut.quadTo(Cx, s.CentreY + 1.5, right.x(), right.y()); break;
     case Front::Curtains:
         cut.cubicTo(Cx - e * 0.5, leftY - 1, Cx - 5, s.CentreY + 5, Cx, s.CentreY);
         cut.cubicTo(Cx + 5, s.CentreY + 5, Cx + e * 0.5, rightY - 1, right.x(), right.y());
@@ -122,8 +124,8 @@ QPainterPath FaceCut(int race, const Style& s)
         cut.cubicTo(Cx + 7, rightY - 1, right.x() - 4, rightY - 2, right.x(), right.y());
         break;
     }
-    cut.cubicTo(Cx + e, rightY + corner * 0.3, Cx + sideburn, std::min(sideTop, rightY + corner + 3),
-                Cx + sideburn, std::max(sideTop, rightY + 10));
+    cut.cubicTo(Cx + e, rightY + corner * 0.3, Cx + sideburn, std::min(sideTop, rightY + corner + 3), Cx + sideburn,
+                std::max(sideTop, rightY + 10));
     cut.lineTo(Cx + sideburn, 140);
     cut.closeSubpath();
     return cut;
@@ -149,8 +151,7 @@ QPainterPath BelowSides(int race, const Style& s)
     return below;
 }
 
-void DrawTexture(QPainter& p, int race, const Style& s, const QPainterPath& mass, const HairShade& shade,
-                 uint32_t seed)
+void DrawTexture(QPainter& p, int race, const Style& s, const QPainterPath& mass, const HairShade& shade, uint32_t seed)
 {
     const double rx = Rx(race) + s.Side;
     const double top = SkullCy - SkullRy - s.Top;
@@ -161,20 +162,23 @@ void DrawTexture(QPainter& p, int race, const Style& s, const QPainterPath& mass
     switch (s.Grain) {
     case Texture::None: break;
     case Texture::Back:
-        Strands(p, mass, shade, 16, hairline, [&](double t) { return QPointF(Cx + (t - 0.5) * 30, top - 3); }, 3,
-                seed);
+        Strands(
+            p, mass, shade, 16, hairline, [&](double t) { return QPointF(Cx + (t - 0.5) * 30, top - 3); }, 3, seed);
         break;
     case Texture::Forward:
-        Strands(p, mass, shade, 18, [&](double t) { return QPointF(Cx + (t - 0.5) * 24, crownY); },
-                [&](double t) { return hairline(t) + QPointF(0, s.Teeth); }, 2.5, seed);
+        Strands(
+            p, mass, shade, 18, [&](double t) { return QPointF(Cx + (t - 0.5) * 24, crownY); },
+            [&](double t) { return hairline(t) + QPointF(0, s.Teeth); }, 2.5, seed);
         break;
     case Texture::Parted: {
         const double part = Cx + s.Part;
-        Strands(p, mass, shade, 6, [&](double t) { return QPointF(part, crownY + t * 14); },
-                [&](double t) { return QPointF(Cx - rx - 2, 36 + t * 10); }, 3, seed);
-        Strands(p, mass, shade, 14, [&](double t) { return QPointF(part, crownY + t * 14); },
-                [&](double t) { return QPointF(Cx + rx * (0.2 + 0.8 * t) + 2, s.TempleY + s.Sweep + 2 + t * 10); },
-                -3, seed + 1);
+        Strands(
+            p, mass, shade, 6, [&](double t) { return QPointF(part, crownY + t * 14); },
+            [&](double t) { return QPointF(Cx - rx - 2, 36 + t * 10); }, 3, seed);
+        Strands(
+            p, mass, shade, 14, [&](double t) { return QPointF(part, crownY + t * 14); },
+            [&](double t) { return QPointF(Cx + rx * (0.2 + 0.8 * t) + 2, s.TempleY + s.Sweep + 2 + t * 10); }, -3,
+            seed + 1);
         p.save();
         p.setClipPath(mass, Qt::IntersectClip);
         p.setPen(QPen(shade.Dark, 1.0));
@@ -184,8 +188,10 @@ void DrawTexture(QPainter& p, int race, const Style& s, const QPainterPath& mass
     }
     case Texture::Curls: Curls(p, mass, shade, race == 1 ? 1.6 : 2.4, seed); break;
     case Texture::Bristles:
-        Strands(p, mass, shade, 24, [&](double t) { return QPointF(Cx - rx + 2 * rx * t, top + 2 + std::abs(t - 0.5) * 20); },
-                [&](double t) { return QPointF(Cx - rx + 2 * rx * t, top - 6); }, 0.5, seed, 0.8);
+        Strands(
+            p, mass, shade, 24,
+            [&](double t) { return QPointF(Cx - rx + 2 * rx * t, top + 2 + std::abs(t - 0.5) * 20); },
+            [&](double t) { return QPointF(Cx - rx + 2 * rx * t, top - 6); }, 0.5, seed, 0.8);
         break;
     case Texture::Rows: {
         p.save();
@@ -220,8 +226,9 @@ void DrawTexture(QPainter& p, int race, const Style& s, const QPainterPath& mass
     }
     case Texture::Twists:
         Curls(p, mass, shade, 2.6, seed);
-        Strands(p, mass, shade, 18, [&](double t) { return QPointF(Cx - rx + 2 * rx * t, top + 10); },
-                [&](double t) { return QPointF(Cx - rx + 2 * rx * t, top - 4); }, 0.5, seed + 3, 1.6);
+        Strands(
+            p, mass, shade, 18, [&](double t) { return QPointF(Cx - rx + 2 * rx * t, top + 10); },
+            [&](double t) { return QPointF(Cx - rx + 2 * rx * t, top - 4); }, 0.5, seed + 3, 1.6);
         break;
     }
     if (s.Shine > 0) {

@@ -11,7 +11,7 @@ namespace platform::files {
 
 namespace detail {
 std::vector<OpenFile*> Handles(1, nullptr);
-}
+}  // namespace detail
 
 namespace {
 // A small first read-ahead, so that opening a small file costs little; a

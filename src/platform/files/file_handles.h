@@ -23,11 +23,11 @@ struct OpenFile {
     bool Writing = false;
     std::unique_ptr<uint8_t[]> Buffer;  // read-ahead of the file's bytes, not zeroed
     size_t BufferSize = 0;
-    size_t Pos = 0;               // next byte of Buffer to hand out
-    size_t End = 0;               // bytes of Buffer that hold file data
-    int64_t BufferStart = 0;      // file offset of Buffer[0]
-    bool AtEnd = false;           // the system reported end of file
-    int Error = 0;                // errno of the first failed read, if any
+    size_t Pos = 0;           // next byte of Buffer to hand out
+    size_t End = 0;           // bytes of Buffer that hold file data
+    int64_t BufferStart = 0;  // file offset of Buffer[0]
+    bool AtEnd = false;       // the system reported end of file
+    int Error = 0;            // errno of the first failed read, if any
 };
 
 namespace detail {

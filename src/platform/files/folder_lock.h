@@ -31,7 +31,7 @@ public:
     State Now() const { return Current; }
     bool Held() const { return Current == State::Locked; }
     const std::string& Folder() const { return Path; }
-    int Errno() const { return Error; }  // the system's errno of a Failed take
+    int Errno() const { return Error; }              // the system's errno of a Failed take
     const char* Call() const { return FailedCall; }  // "open" or "flock"
 
 private:

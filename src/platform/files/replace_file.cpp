@@ -74,8 +74,7 @@ std::optional<FileFailure> Resolve(const std::string& path, Target& target)
 // A suffix that no other save is likely to draw; O_EXCL makes sure of it.
 std::string RandomSuffix()
 {
-    static std::mt19937_64 random(std::random_device{}() ^
-                                  (uint64_t(::getpid()) << 32) ^
+    static std::mt19937_64 random(std::random_device{}() ^ (uint64_t(::getpid()) << 32) ^
                                   uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()));
     static constexpr char Digits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
     std::string suffix(8, '0');

@@ -3,9 +3,9 @@
 // a test can make the Nth of them fail with a chosen errno ("the seam").
 #include <cstdint>
 #include <string>
-#include <vector>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <vector>
 
 namespace platform::files {
 
