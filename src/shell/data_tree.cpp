@@ -119,6 +119,30 @@ void frmMain::BuildTree()
         addCompetitions(Playoffs, playoffsOf[country.Id], "off");
     }
     SelectedNode = NewNode;
+    GroupPlayersByClub();
+}
+
+void frmMain::GroupPlayersByClub()
+{
+    using namespace data;
+    // A counting sort by club: one pass counts, one places, file order kept.
+    // A player whose club is outside the table is in no club.
+    const int32_t clubCount = std::max(ClubCount, 0), playerCount = PlayerCount;
+    ClubPlayerStarts.assign(size_t(clubCount) + 1, 0);
+    for (int32_t p = 1; p <= playerCount; ++p) {
+        const int32_t club = Players[size_t(p)].ClubIndex;
+        if (club >= 0 && club < clubCount)
+            ++ClubPlayerStarts[size_t(club) + 1];
+    }
+    for (size_t c = 1; c < ClubPlayerStarts.size(); ++c)
+        ClubPlayerStarts[c] += ClubPlayerStarts[c - 1];
+    ClubPlayers.assign(size_t(ClubPlayerStarts.back()), 0);
+    std::vector<int32_t> next(ClubPlayerStarts.begin(), ClubPlayerStarts.end() - 1);
+    for (int32_t p = 1; p <= playerCount; ++p) {
+        const int32_t club = Players[size_t(p)].ClubIndex;
+        if (club >= 0 && club < clubCount)
+            ClubPlayers[size_t(next[size_t(club)]++)] = p;
+    }
 }
 
 platform::TreeNode* frmMain::AddPlayerNode(const QString& clubKey, int32_t p)
@@ -137,10 +161,9 @@ void frmMain::TreeView1_Expand(platform::TreeNode* Node)
     if (!placeholder)
         return;
     const int32_t c = KeyPosition(Node->Key());
-    const int32_t playerCount = PlayerCount;
-    for (int32_t p = 1; p <= playerCount; ++p) {
-        if (Players[size_t(p)].ClubIndex == c - 1)
-            AddPlayerNode(Node->Key(), p);
+    if (c >= 1 && size_t(c) < ClubPlayerStarts.size()) {
+        for (int32_t at = ClubPlayerStarts[size_t(c) - 1]; at < ClubPlayerStarts[size_t(c)]; ++at)
+            AddPlayerNode(Node->Key(), ClubPlayers[size_t(at)]);
     }
     TreeView1->Remove(placeholder->Key());
 }

@@ -18,6 +18,7 @@
 #include <QPushButton>
 
 #include <memory>
+#include <vector>
 
 namespace shell {
 
@@ -63,6 +64,7 @@ private:
 
     void TreeView1_Expand(platform::TreeNode* Node);
     void TreeView1_ExpandBranch(platform::TreeNode* Node);
+    void GroupPlayersByClub();
     void TreeView1_NodeClick(platform::TreeNode* Node);
     void CommitEdit();
     void CmdFaceEditor_Click();
@@ -76,6 +78,13 @@ private:
     std::unique_ptr<DBButton> SaveButton;
     bool SaveButtonReleased = false;
     platform::TreeNode* NewNode = nullptr;
+    // Each club's players in file order, grouped once by BuildTree (a
+    // player's club never changes in a run), so that a club's first
+    // expansion reads its own players rather than the whole players table.
+    // Club c's players are ClubPlayers[ClubPlayerStarts[c - 1]] up to
+    // ClubPlayers[ClubPlayerStarts[c]].
+    std::vector<int32_t> ClubPlayerStarts;
+    std::vector<int32_t> ClubPlayers;
 };
 
 }  // namespace shell
