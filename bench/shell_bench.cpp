@@ -76,7 +76,7 @@ void WriteFullProgram()
     }
     EditorCopy = QFile::encodeName(editor).toStdString();
     data::ResetTables();
-    platform::SetProgramFolder(Program->path());
+    platform::SetProgramFolder(QFile::encodeName(Program->path()).toStdString());
     shell::InitTexts();
 }
 

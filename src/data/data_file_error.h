@@ -1,8 +1,9 @@
 #pragma once
 // A data file that the editor refuses to load: a value beyond the limits of
 // its format, a players file that ends too early, a read the system failed,
-// or a file that is there but cannot be opened or is not a regular file. The message names the file, the record, the
-// field, the value, the allowed range and the byte offset, so that the user can find it.
+// or a file that is there but cannot be opened or is not a regular file. The
+// message names the file, the record, the field, the value, the allowed range
+// and the byte offset, so that the user can find it.
 #include <cstdint>
 #include <stdexcept>
 #include <string>

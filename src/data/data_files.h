@@ -4,8 +4,9 @@
 //
 // A reader refuses a file beyond the limits of its format, and a file that is
 // there but cannot be opened or is not a regular file, with a DataFileError
-// (the table is left empty); a file that is missing loads as an empty table. A writer adds the file's new contents to
-// a SaveBatch; a file that was not read at start-up is never created.
+// (the table is left empty); a file that is missing loads as an empty table.
+// A writer adds the file's new contents to a SaveBatch; a file that was not
+// read at start-up is never created.
 #include "data/data_file_error.h"
 #include "data/save_batch.h"
 #include "platform/files/folder_lock.h"

@@ -3,7 +3,6 @@
 #include "platform/persistent_surface.h"
 #include "platform/picture_file.h"
 
-#include <QFile>
 #include <QPainter>
 
 #include <algorithm>
@@ -45,11 +44,6 @@ Bitmap* LoadBitmapFile(const std::string& path)
     if (image.isNull())
         return nullptr;
     return new Bitmap{image.convertToFormat(QImage::Format_RGB32)};
-}
-
-Bitmap* LoadBitmapFile(const QString& path)
-{
-    return LoadBitmapFile(QFile::encodeName(path).toStdString());
 }
 
 void DeleteBitmap(Bitmap* bitmap)

@@ -7,7 +7,6 @@
 // failed (a bitmap file missing or unreadable), and the calls that take a
 // handle accept a null one and then do nothing.
 #include <QImage>
-#include <QString>
 
 #include <cstdint>
 #include <string>
@@ -48,9 +47,8 @@ void DeleteMemoryContext(MemoryContext* context);
 
 // A Windows bitmap file (.bmp) at its own size; null when the file is missing,
 // is not a regular file or is not a readable bitmap. The path is bytes, as the
-// system names the file; the second form takes a name in Unicode.
+// system names the file.
 Bitmap* LoadBitmapFile(const std::string& path);
-Bitmap* LoadBitmapFile(const QString& path);
 void DeleteBitmap(Bitmap* bitmap);
 
 // Puts bitmap into the context and returns the bitmap it displaced (null for

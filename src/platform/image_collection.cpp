@@ -3,7 +3,6 @@
 #include "platform/files/system_calls.h"
 #include "platform/picture_file.h"
 
-#include <QFile>
 #include <QPainter>
 
 #include <algorithm>
@@ -158,22 +157,12 @@ std::string FindIgnoringCase(const std::string& path)
     return found;
 }
 
-QString FindIgnoringCase(const QString& path)
-{
-    return QFile::decodeName(QByteArray::fromStdString(FindIgnoringCase(QFile::encodeName(path).toStdString())));
-}
-
 QImage LoadPicture(const std::string& path)
 {
     const std::string found = FindIgnoringCase(path);
     if (found.empty())
         return {};
     return ReadPictureFile(found);
-}
-
-QImage LoadPicture(const QString& path)
-{
-    return LoadPicture(QFile::encodeName(path).toStdString());
 }
 
 }  // namespace platform

@@ -57,15 +57,12 @@ private:
 // The picture of the bitmap file at path, or a null image when the file is
 // missing, is not a regular file or cannot be read. The folders and the file
 // name are matched regardless of case (see FindIgnoringCase). The path is
-// bytes, as the system names the file; the second form takes a name in
-// Unicode.
+// bytes, as the system names the file.
 QImage LoadPicture(const std::string& path);
-QImage LoadPicture(const QString& path);
 
 // path itself when it exists; otherwise the existing path whose folders and
 // file name equal path's regardless of (ASCII) case (where several do, the
 // first in byte order); empty when there is none.
 std::string FindIgnoringCase(const std::string& path);
-QString FindIgnoringCase(const QString& path);
 
 }  // namespace platform

@@ -41,9 +41,4 @@ void SetProgramFolder(const std::string& folder)
         ChosenFolder.pop_back();
 }
 
-void SetProgramFolder(const QString& folder)
-{
-    SetProgramFolder(QFile::encodeName(folder).toStdString());
-}
-
 }  // namespace platform

@@ -2,8 +2,6 @@
 // The folder of the running program: where its Data and Graphics folders lie.
 // It is kept as the bytes the system names it with, never decoded, so that a
 // folder whose name is not valid in any text encoding still works.
-#include <QString>
-
 #include <string>
 
 namespace platform {
@@ -13,7 +11,5 @@ namespace platform {
 // program's start routine on a folder of its own sets that folder instead.
 std::string ProgramFolder();
 void SetProgramFolder(const std::string& folder);  // empty: the executable's folder again
-// The same for a folder named in Unicode, in the system's file name encoding.
-void SetProgramFolder(const QString& folder);
 
 }  // namespace platform

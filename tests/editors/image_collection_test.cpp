@@ -153,11 +153,11 @@ TEST_F(LoadPictureTest, FoldersAndFileNamesMatchRegardlessOfCase)
     for (const char* path :
          {"photofit/beards/Latin/black/3.bmp", "photofit/beards/latin/black/3.bmp", "PHOTOFIT/Beards/LATIN/Black/3.Bmp",
           "photofit/hair/latin/black/12.bmp", "photofit/hair/Latin/black/12.bmp"}) {
-        const QImage loaded = platform::LoadPicture(Root.QtFilePath(QString::fromLatin1(path)));
+        const QImage loaded = platform::LoadPicture(Root.FilePath(path));
         EXPECT_EQ(loaded.convertToFormat(QImage::Format_RGB32), picture) << path;
     }
-    EXPECT_EQ(platform::FindIgnoringCase(Root.QtFilePath("photofit/hair/LATIN/BLACK/12.bmp")),
-              Root.QtFilePath("photofit/hair/latin/black/12.BMP"));
+    EXPECT_EQ(platform::FindIgnoringCase(Root.FilePath("photofit/hair/LATIN/BLACK/12.bmp")),
+              Root.FilePath("photofit/hair/latin/black/12.BMP"));
 }
 
 TEST_F(LoadPictureTest, MissingOrUnreadableGivesNoPicture)
@@ -169,8 +169,8 @@ TEST_F(LoadPictureTest, MissingOrUnreadableGivesNoPicture)
     garbage.close();
 
     for (const char* path : {"hair/3.bmp", "hair/2.bmp", "hair", "beards/1.bmp", "hair/1.bmp/1.bmp"})
-        EXPECT_TRUE(platform::LoadPicture(Root.QtFilePath(QString::fromLatin1(path))).isNull()) << path;
-    EXPECT_EQ(platform::FindIgnoringCase(Root.QtFilePath("Hair/3.bmp")), QString());
+        EXPECT_TRUE(platform::LoadPicture(Root.FilePath(path)).isNull()) << path;
+    EXPECT_EQ(platform::FindIgnoringCase(Root.FilePath("Hair/3.bmp")), std::string());
 }
 
 TEST_F(LoadPictureTest, PaletteBitmapKeepsTheKeyColour)
@@ -182,7 +182,7 @@ TEST_F(LoadPictureTest, PaletteBitmapKeepsTheKeyColour)
     Write("beard.bmp", indexed);
 
     ImageCollection images;
-    images.Add(1, "beard", platform::LoadPicture(Root.QtFilePath("beard.bmp")));
+    images.Add(1, "beard", platform::LoadPicture(Root.FilePath("beard.bmp")));
     QImage surface = Surface(2, 1);
     images.Draw(1, surface, 0, 0, DrawMode::Keyed);
     EXPECT_EQ(surface, Picture({{Paper, Green}}));

@@ -32,13 +32,13 @@ TEST(Drawing, BitmapFilesLoadAtTheirOwnSizeAndOnlyBitmapsLoad)
     ASSERT_TRUE(Filled(QSize(80, 60), qRgb(1, 2, 3)).save(bmp, "BMP"));
     ASSERT_TRUE(Filled(QSize(8, 8), qRgb(1, 2, 3)).save(png, "PNG"));
 
-    Bitmap* bitmap = LoadBitmapFile(bmp);
+    Bitmap* bitmap = LoadBitmapFile(dir.FilePath("look.bmp"));
     ASSERT_NE(bitmap, nullptr);
     EXPECT_EQ(bitmap->Pixels.size(), QSize(80, 60));
     EXPECT_EQ(bitmap->Pixels.pixel(79, 59), qRgb(1, 2, 3));
     DeleteBitmap(bitmap);
-    EXPECT_EQ(LoadBitmapFile(png), nullptr) << "not a bitmap file";
-    EXPECT_EQ(LoadBitmapFile(dir.QtFilePath("missing.bmp")), nullptr);
+    EXPECT_EQ(LoadBitmapFile(dir.FilePath("look.png")), nullptr) << "not a bitmap file";
+    EXPECT_EQ(LoadBitmapFile(dir.FilePath("missing.bmp")), nullptr);
 }
 
 TEST(Drawing, BlockCopiesKeepInsideTheBitmapAndTheSurface)

@@ -141,7 +141,7 @@ ProgramFolder::ProgramFolder(bool withGraphics)
         throw std::runtime_error("cannot make a program folder");
     if (withGraphics)
         QFile::link(QStringLiteral(BRV_PROGRAM_DIR "/Graphics"), Dir.QtFilePath("Graphics"));
-    platform::SetProgramFolder(Dir.QtPath());
+    platform::SetProgramFolder(Dir.Path());
 }
 
 ProgramFolder::~ProgramFolder()

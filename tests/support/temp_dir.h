@@ -15,6 +15,8 @@ public:
     // Without the trailing '/'.
     QString QtPath() const { return QFile::decodeName(Path().c_str()).chopped(1); }
     QString QtFilePath(const QString& name) const { return QDir(QtPath()).filePath(name); }
+    // A path in the folder as bytes, the form the program's file calls take.
+    std::string FilePath(const std::string& name) const { return Path() + name; }
 };
 
 }  // namespace test

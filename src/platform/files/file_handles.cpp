@@ -118,37 +118,6 @@ int32_t LOpen(const std::string& path, int32_t /*mode*/, OpenFailure* failure)
     return Register(file);
 }
 
-int32_t LCreat(const std::string& path, int32_t /*attribute*/)
-{
-    int fd = sys::Open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, 0666);
-    if (fd < 0)
-        return InvalidHandle;
-    auto* file = new OpenFile;
-    file->Fd = fd;
-    file->Writing = true;
-    return Register(file);
-}
-
-int32_t LWrite(int32_t handle, const void* buffer, int32_t count)
-{
-    OpenFile* file = Find(handle);
-    if (!file || !file->Writing || count < 0)
-        return -1;
-    const auto* in = static_cast<const uint8_t*>(buffer);
-    size_t done = 0;
-    while (done < size_t(count)) {
-        ssize_t n = sys::Write(file->Fd, in + done, size_t(count) - done);
-        if (n < 0)
-            return -1;
-        if (n == 0) {
-            errno = ENOSPC;
-            return -1;
-        }
-        done += size_t(n);
-    }
-    return count;
-}
-
 int32_t LClose(int32_t handle)
 {
     OpenFile* file = Find(handle);
@@ -172,12 +141,6 @@ int LReadError(int32_t handle)
 {
     OpenFile* file = Find(handle);
     return file ? file->Error : 0;
-}
-
-int LDescriptor(int32_t handle)
-{
-    OpenFile* file = Find(handle);
-    return file ? file->Fd : -1;
 }
 
 }  // namespace platform::files

@@ -1,7 +1,8 @@
 #pragma once
-// Our stand-ins for the Windows file calls the data files were written with:
-// _lopen, _lread, _lcreat, _lwrite and _lclose. A handle is a small positive
-// number, -1 when an open or create failed, as the Windows calls return.
+// Our stand-ins for the Windows file calls the data files are read with:
+// _lopen, _lread and _lclose. A handle is a small positive number, -1 when an
+// open failed, as the Windows calls return. Files are written whole through
+// ReplaceFile (replace_file.h), never through a handle.
 //
 // Reading is buffered inside the handle, so the data readers' one call per
 // field costs a copy from memory, not a system call. The fast path is inline.
@@ -20,7 +21,6 @@ constexpr int32_t ReadAccess = 0;  // the only _lopen mode the program uses
 
 struct OpenFile {
     int Fd = -1;
-    bool Writing = false;
     std::unique_ptr<uint8_t[]> Buffer;  // read-ahead of the file's bytes, not zeroed
     size_t BufferSize = 0;
     size_t Pos = 0;           // next byte of Buffer to hand out
@@ -46,7 +46,7 @@ int32_t LOpen(const std::string& path, int32_t mode = ReadAccess, OpenFailure* f
 inline int32_t LRead(int32_t handle, void* buffer, int32_t count)
 {
     if (handle > 0 && size_t(handle) < detail::Handles.size() && count >= 0) {
-        if (OpenFile* file = detail::Handles[size_t(handle)]; file && !file->Writing) {
+        if (OpenFile* file = detail::Handles[size_t(handle)]; file) {
             if (file->End - file->Pos >= size_t(count)) {
                 std::memcpy(buffer, file->Buffer.get() + file->Pos, size_t(count));
                 file->Pos += size_t(count);
@@ -65,7 +65,7 @@ inline int32_t LRead(int32_t handle, void* buffer, int32_t count)
 inline int64_t LBuffered(int32_t handle, const uint8_t** bytes)
 {
     if (handle > 0 && size_t(handle) < detail::Handles.size()) {
-        if (OpenFile* file = detail::Handles[size_t(handle)]; file && !file->Writing) {
+        if (OpenFile* file = detail::Handles[size_t(handle)]; file) {
             *bytes = file->Buffer.get() + file->Pos;
             return int64_t(file->End - file->Pos);
         }
@@ -79,13 +79,6 @@ inline void LSkip(int32_t handle, int64_t n)
     detail::Handles[size_t(handle)]->Pos += size_t(n);
 }
 
-// Creates a file for writing, or truncates it; never follows a symbolic link
-// at the final name. InvalidHandle if it cannot be created.
-int32_t LCreat(const std::string& path, int32_t attribute = 0);
-
-// Writes count bytes; returns count, or -1 when not all of them were written.
-int32_t LWrite(int32_t handle, const void* buffer, int32_t count);
-
 // Closes a handle; 0, or -1 when the system reports an error on closing.
 int32_t LClose(int32_t handle);
 
@@ -95,8 +88,5 @@ int64_t LTell(int32_t handle);
 // The errno of the first read error on the handle (0: none; end of file is
 // not an error).
 int LReadError(int32_t handle);
-
-// The system descriptor behind a handle, for fsync and fchmod.
-int LDescriptor(int32_t handle);
 
 }  // namespace platform::files

@@ -17,9 +17,10 @@ std::string OpenFailure::Reason() const
 {
     if (Errno != 0)
         return ErrorText(Errno);
-    return "it is " + FileTypeText(Type) + ", not a regular file";
+    return NotRegularReason(Type);
 }
 
+namespace {
 std::string FileTypeText(mode_t type)
 {
     switch (type & S_IFMT) {
@@ -32,6 +33,12 @@ std::string FileTypeText(mode_t type)
     case S_IFREG: return "a regular file";
     default: return "a special file";
     }
+}
+}  // namespace
+
+std::string NotRegularReason(mode_t type)
+{
+    return "it is " + FileTypeText(type) + ", not a regular file";
 }
 
 int OpenRegularFile(const std::string& path, OpenFailure& failure)

@@ -29,8 +29,9 @@ struct OpenFailure {
 // failure filled in.
 int OpenRegularFile(const std::string& path, OpenFailure& failure);
 
-// "a folder", "a named pipe", "a character device", ...
-std::string FileTypeText(mode_t type);
+// Why a file of this type is not read or replaced, e.g. "it is a named pipe,
+// not a regular file".
+std::string NotRegularReason(mode_t type);
 
 // The whole regular file at path, or nothing when it is missing, is not a
 // regular file, is larger than limit bytes or cannot be read.

@@ -56,8 +56,7 @@ std::optional<FileFailure> Resolve(const std::string& path, Target& target)
             target.Exists = true;
             if (S_ISREG(target.Status.st_mode))
                 return std::nullopt;
-            const std::string reason = "it is " + FileTypeText(target.Status.st_mode) + ", not a regular file";
-            return FileFailure{path, "lstat", 0, reason, false, target.Path};
+            return FileFailure{path, "lstat", 0, NotRegularReason(target.Status.st_mode), false, target.Path};
         }
         std::string link(size_t(PATH_MAX), '\0');
         ssize_t n = sys::ReadLink(target.Path.c_str(), link.data(), link.size());
